@@ -1,0 +1,39 @@
+// KWindow: the one game window, the frame presentation and the quit flag.
+//
+// flipBackBuffer is the only pacing of the program: it presents the back
+// buffer (KGraphic's screen model), keeps the rate at 60 frames per second,
+// serves at most one pending window event, and blocks while the window is
+// not in front. Every loop of the game tests isQuit() after its frame;
+// closing the window sets the flag, and it is never cleared once set.
+//
+// Two implementations: sdl/ (a real window) and null/ (headless: presents
+// nothing, never waits, counts frames and advances the scripted keys).
+#pragma once
+
+class KWindow {
+public:
+  KWindow();
+  ~KWindow();
+  KWindow(const KWindow &) = delete;
+  KWindow &operator=(const KWindow &) = delete;
+
+  bool createGameWindow(short width, short height, short depth, bool windowed,
+                        const char *windowTitle);
+  bool initDirectx(bool fullscreen);
+  void terminate();
+
+  static void flipBackBuffer(bool = true);
+  static void processEvents();
+  static bool isQuit();
+  static void setTitle(const char *title);
+  static void *getWindowHandle();
+
+  // The desktop's mode is never changed; these record what was asked.
+  static bool SwitchToResolution(short width, short height, short depth);
+  static void RestoreResolution();
+
+  // Frames presented since the program started.
+  static unsigned long getFrameCount();
+  // The caption last set (createGameWindow or setTitle).
+  static const char *getTitle();
+};

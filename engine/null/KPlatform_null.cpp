@@ -1,0 +1,9 @@
+#include "KPlatform.h"
+
+#include <cstdio>
+
+void KPlatform::showMessageBox(const char *caption, const char *text) {
+  std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+}
+
+bool KPlatform::openFile(const char *) { return false; }
