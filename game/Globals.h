@@ -1,0 +1,35 @@
+// The game-wide globals, with the module that owns each one. They are plain
+// globals on purpose: one program, one game, one thread.
+#pragma once
+
+#include "KIniReader.h"
+
+class KWindow;
+class CLevel;
+class CMonster;
+class CMiscObjects;
+class CVorbley;
+
+// Game loop: position played and offered, highest position reached, hard mode.
+extern long gLevel;          // 1 to 100, shown in the score bar
+extern long gCurrentLevel;   // position the level selection offers
+extern long availLevel;      // highest position reached, 1 to 100
+extern bool isHardMode;      // never switched off during a run
+
+// The objects of one game, made by startGame and deleted when it returns;
+// the level selection may keep a level of its own in levelPtr for previews.
+extern CLevel *levelPtr;
+extern CMonster *monsters;
+extern CMiscObjects *cmiscObjects;
+extern CVorbley *bestiole;
+
+// Start-up: the window, the window-or-full-screen choice, the level indexes.
+extern KWindow *gameWindow;
+extern bool isWindowed;
+extern KIniReader iniReader;      // "data\levels.ini"
+extern KIniReader iniIndexTable;  // "data\levelsorder.ini"
+
+// Main menu: cheat mode, the section shown, frames without a menu key.
+extern bool isCheatMode;
+extern long currentSection;
+extern long doNothingTimer;
