@@ -1,5 +1,8 @@
 // make-pictures: paints every picture of the game into the data folder, and
 // the contact sheets for review. Usage: make-pictures --data DIR --review DIR
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -87,9 +90,15 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: make-pictures --data DIR [--review DIR]\n");
     return 2;
   }
-  PictureSet set;
-  runAll(jobs(), set);
-  if (!set.writeAll(data)) return 1;
-  if (!review.empty() && !ReviewSheets::write(set, review)) return 1;
-  return 0;
+  bool ok = true;
+  {
+    PictureSet set;
+    runAll(jobs(), set);
+    ok = set.writeAll(data);
+    if (ok && !review.empty()) ok = ReviewSheets::write(set, review);
+  }
+  // Hand back the font caches, so that a leak check sees a clean exit.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return ok ? 0 : 1;
 }
