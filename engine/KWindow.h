@@ -32,6 +32,12 @@ public:
   static bool SwitchToResolution(short width, short height, short depth);
   static void RestoreResolution();
 
+  // Presentation pace in frames per second (60 unless changed); 0 presents as
+  // fast as the display allows. Benchmarks and tools only: the game keeps 60.
+  static void setFrameRate(unsigned framesPerSecond);
+  // The picture fills the desktop (Alt+Enter switches at any time).
+  static bool isFullscreen();
+
   // Frames presented since the program started.
   static unsigned long getFrameCount();
   // The caption last set (createGameWindow or setTitle).

@@ -16,6 +16,7 @@ bool _quit = false;
 unsigned long frames = 0;
 std::string title;
 short _windowWidth = 0, _windowHeight = 0;
+bool _fullscreen = false;
 
 }  // namespace
 
@@ -42,7 +43,8 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
   return true;
 }
 
-bool KWindow::initDirectx(bool) {
+bool KWindow::initDirectx(bool fullscreen) {
+  _fullscreen = fullscreen;
   delete backBuffer;
   backBuffer = new KGraphic;
   if (!backBuffer->createPrimarySurface(_windowWidth, _windowHeight, 16, false)) return false;
@@ -68,6 +70,11 @@ void *KWindow::getWindowHandle() { return nullptr; }
 bool KWindow::SwitchToResolution(short, short, short) { return true; }
 
 void KWindow::RestoreResolution() {}
+
+// Headless frames never wait, whatever the rate.
+void KWindow::setFrameRate(unsigned) {}
+
+bool KWindow::isFullscreen() { return _fullscreen; }
 
 unsigned long KWindow::getFrameCount() { return frames; }
 

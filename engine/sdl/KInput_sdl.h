@@ -1,0 +1,27 @@
+// What the SDL window tells the SDL keyboard and pad module; internal to
+// engine/sdl/.
+//
+// Once initInput has run, keyboard, mouse and pad events no longer enter the
+// event queue (they would pile up, since a frame takes at most one event):
+// every question reads the live state instead. Pads plugged in or out still
+// arrive as events and are handed over through onEvent.
+#pragma once
+
+#include "KInput.h"
+
+#include <SDL.h>
+
+namespace KInputSdl {
+
+// The window is about to go: positions are no longer relative to it.
+void forgetWindow();
+
+// Pads plugged in or pulled out.
+void onEvent(const SDL_Event &event);
+
+// Every identifier held now, and the extra ones, read as up until they have
+// been seen up once: keys that arrived while the game was frozen, or the
+// keys of a chord the window itself acted on, are never acted on again.
+void ignoreHeldKeys(const KKeySet &extra = KKeySet());
+
+}  // namespace KInputSdl

@@ -1,0 +1,412 @@
+// The real game window on SDL: a window the picture is scaled into by whole
+// factors, a streaming texture fed from the RGB565 back buffer, presentation
+// paced at 60 frames per second, and the freeze while the window is away.
+#include "KWindow.h"
+
+#include "KFramePacer.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KInput_sdl.h"
+#include "KMiscTools.h"
+#include "KViewport.h"
+#include "KWindow_sdl.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr const char *kIconName = "data\\interface\\icon.bmp";
+constexpr uint16_t kIconKey = 0x001F;  // pure blue: transparent, as in every picture
+
+// What the desktop mode change would have been. The desktop is never
+// switched: the picture is scaled instead. All zero when nothing was asked.
+struct DisplayModeRecord {
+  short width;
+  short height;
+  short depth;
+};
+
+KGraphic *backBuffer = nullptr;      // the picture every draw goes to
+SDL_Window *_hwnd = nullptr;         // the game window
+SDL_Renderer *renderer = nullptr;    // the display device
+SDL_Texture *texture = nullptr;      // the back buffer on the display device
+bool textureIsRgb565 = false;        // else XRGB8888, filled through rgb565ToXrgb
+short _windowWidth = 0;              // game screen size (640 x 480)
+short _windowHeight = 0;
+short _screenDepth = 0;              // 16
+bool _fullscreen = false;            // desktop full screen, picture scaled
+DisplayModeRecord dv = {};
+bool _quit = false;
+bool focusLost = false;              // a focus-lost event came and no focus-gained since
+bool chordHeld = false;              // Alt+Enter is down and has been acted on
+unsigned long frames = 0;
+std::string title;
+unsigned frameRate = 60;             // 0: present as fast as the display allows
+std::unique_ptr<KFramePacer> pacer;
+
+// RGB565 to XRGB8888, each channel widened by repeating its top bits, so
+// that white stays 0xFFFFFF and black 0.
+const uint32_t *rgb565ToXrgb() {
+  static std::vector<uint32_t> table;
+  if (table.empty()) {
+    table.resize(65536);
+    for (uint32_t c = 0; c < 65536; ++c) {
+      const uint32_t r = (c >> 11) & 31, g = (c >> 5) & 63, b = c & 31;
+      table[c] = ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+    }
+  }
+  return table.data();
+}
+
+bool rendererTakes(SDL_Renderer *r, Uint32 format) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0) return false;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == format) return true;
+  return false;
+}
+
+bool makeTexture() {
+  if (texture) SDL_DestroyTexture(texture);
+  // A format the device does not take natively is converted by SDL on every
+  // upload; our own table conversion to XRGB8888 is the cheaper road there.
+  textureIsRgb565 = rendererTakes(renderer, SDL_PIXELFORMAT_RGB565);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  texture = SDL_CreateTexture(renderer,
+                              textureIsRgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888,
+                              SDL_TEXTUREACCESS_STREAMING, _windowWidth, _windowHeight);
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  return texture != nullptr;
+}
+
+SDL_Renderer *makeRenderer() {
+  // Vsync where the driver offers it; the frame limiter holds 60 either way.
+  const Uint32 attempts[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                             SDL_RENDERER_PRESENTVSYNC, 0, SDL_RENDERER_SOFTWARE};
+  for (Uint32 flags : attempts)
+    if (SDL_Renderer *r = SDL_CreateRenderer(_hwnd, -1, flags)) return r;
+  return nullptr;
+}
+
+void uploadBackBuffer() {
+  if (!texture || !backBuffer || !backBuffer->getSurfacePixels()) return;
+  const uint16_t *src = backBuffer->getSurfacePixels();
+  const long srcWidth = backBuffer->getSurfaceWidth();
+  const int w = std::min<int>(static_cast<int>(srcWidth), _windowWidth);
+  const int h = std::min<int>(static_cast<int>(backBuffer->getSurfaceHeight()), _windowHeight);
+  if (w <= 0 || h <= 0) return;
+  if (textureIsRgb565) {
+    const SDL_Rect area = {0, 0, w, h};
+    SDL_UpdateTexture(texture, &area, src, static_cast<int>(srcWidth * 2));
+    return;
+  }
+  void *pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+  const uint32_t *table = rgb565ToXrgb();
+  for (int y = 0; y < h; ++y) {
+    const uint16_t *in = src + y * srcWidth;
+    uint32_t *out = reinterpret_cast<uint32_t *>(static_cast<unsigned char *>(pixels) + y * pitch);
+    for (int x = 0; x < w; ++x) out[x] = table[in[x]];
+  }
+  SDL_UnlockTexture(texture);
+}
+
+void drawScaled() {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) return;
+  const KViewport v = KViewport::letterbox(_windowWidth, _windowHeight, ow, oh);
+  const SDL_Rect target = {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
+                           static_cast<int>(v.height)};
+  SDL_RenderCopy(renderer, texture, nullptr, &target);
+}
+
+// Sleeps to just short of the deadline (the system's sleep overshoots by a
+// little), then spins the last fraction of a millisecond.
+void waitUntil(uint64_t due) {
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  const uint64_t spinTicks = frequency / 2000;  // half a millisecond
+  for (;;) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now >= due) return;
+    const uint64_t left = due - now;
+    if (left > spinTicks) {
+      const auto sleepNs = static_cast<long long>((left - spinTicks) * 1000000000ULL / frequency);
+      std::this_thread::sleep_for(std::chrono::nanoseconds(sleepNs));
+    } else {
+      std::this_thread::yield();
+    }
+  }
+}
+
+void pace() {
+  if (!pacer) return;
+  waitUntil(pacer->schedule(SDL_GetPerformanceCounter()));
+}
+
+void noteDestruction() {
+  if (KWindowSdl::wasDestroyed()) _quit = true;
+}
+
+void handleEvent(const SDL_Event &event) {
+  KInputSdl::onEvent(event);
+  switch (event.type) {
+  case SDL_QUIT: _quit = true; break;
+  case SDL_WINDOWEVENT:
+    if (!_hwnd || event.window.windowID != SDL_GetWindowID(_hwnd)) break;
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;  // the window stays
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost = true;
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost = false;
+    break;
+  case SDL_RENDER_DEVICE_RESET:
+    if (renderer) makeTexture();
+    break;
+  default: break;
+  }
+  noteDestruction();
+}
+
+// Alt+Enter switches between the window and desktop full screen, at any
+// time. The keys read as up afterwards, so the game never sees the Enter.
+void toggleOnChord() {
+  if (!_hwnd) return;
+  const Uint8 *keys = SDL_GetKeyboardState(nullptr);
+  const bool alt = keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
+  const bool enter = keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
+  if (!(alt && enter)) {
+    chordHeld = false;
+    return;
+  }
+  if (chordHeld) return;
+  chordHeld = true;
+  const bool toFullscreen = !_fullscreen;
+  if (SDL_SetWindowFullscreen(_hwnd, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    _fullscreen = toFullscreen;
+  KInputSdl::ignoreHeldKeys(KKeySet().set(K_VK_RETURN).set(K_VK_MENU));
+}
+
+// While another window has the focus the game stands still: nothing is
+// presented and nothing acted on until the focus comes back or the window
+// is closed or destroyed. Waiting on events costs no processor time.
+void freezeWhileAway() {
+  if (!focusLost) return;
+  while (focusLost && !_quit) {
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event)) break;  // never hang on a broken queue
+    handleEvent(event);
+  }
+  KInputSdl::ignoreHeldKeys();
+  if (pacer) pacer->restart();
+}
+
+void setIcon() {
+  const std::string path = KMiscTools::makeFilePath(kIconName);
+  if (std::FILE *f = std::fopen(path.c_str(), "rb")) {
+    std::fclose(f);
+  } else {
+    return;  // no icon is no error
+  }
+  KGraphic picture;
+  if (!picture.loadPicture(path.c_str(), true, false, 31, 31)) return;
+  const std::vector<uint32_t> &bits = picture.getBitmapBits();
+  const int w = static_cast<int>(picture._imageWidth), h = static_cast<int>(picture._imageHeight);
+  if (w <= 0 || h <= 0 || bits.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return;
+  SDL_Surface *icon = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  for (int y = 0; y < h; ++y) {
+    auto *row = reinterpret_cast<uint32_t *>(static_cast<unsigned char *>(icon->pixels) + y * icon->pitch);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t rgb = bits[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
+      row[x] = KGraphic::toRGB565(rgb) == kIconKey ? 0 : (0xFF000000u | rgb);
+    }
+  }
+  SDL_SetWindowIcon(_hwnd, icon);
+  SDL_FreeSurface(icon);
+}
+
+SDL_Rect usableArea() {
+  SDL_Rect area = {0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0)
+    if (SDL_GetDisplayBounds(0, &area) != 0) area = {0, 0, 640, 480};
+  return area;
+}
+
+// The window opens at the largest whole multiple of the picture that fits
+// the desktop's usable area with its frame, centred by its outer size.
+void placeWindow(const SDL_Rect &area) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(_hwnd, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const long scale = KViewport::fitScale(_windowWidth, _windowHeight, area.w - left - right,
+                                         area.h - top - bottom);
+  const int w = static_cast<int>(_windowWidth * scale), h = static_cast<int>(_windowHeight * scale);
+  SDL_SetWindowSize(_hwnd, w, h);
+  const int outerW = w + left + right, outerH = h + top + bottom;
+  SDL_SetWindowPosition(_hwnd, area.x + (area.w - outerW) / 2 + left,
+                        area.y + (area.h - outerH) / 2 + top);
+}
+
+void releaseDisplay() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  texture = nullptr;
+  renderer = nullptr;
+}
+
+}  // namespace
+
+KWindow::KWindow() {
+  _fullscreen = false;
+  dv = {};
+  _quit = false;
+  backBuffer = nullptr;
+}
+
+KWindow::~KWindow() {
+  delete backBuffer;
+  backBuffer = nullptr;
+  KGraphic::setBackBuffer(nullptr);
+  releaseDisplay();
+  if (_hwnd) {
+    KInputSdl::forgetWindow();
+    SDL_DestroyWindow(_hwnd);
+    _hwnd = nullptr;
+    KWindowSdl::stopWatching();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  pacer.reset();
+  RestoreResolution();
+  _quit = true;
+}
+
+bool KWindow::createGameWindow(short width, short height, short depth, bool windowed,
+                               const char *windowTitle) {
+  _windowWidth = width;
+  _windowHeight = height;
+  KGraphic::setScreenSize(width, height, depth);
+  KMiscTools::initMiscTools();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "%s\n", SDL_GetError());
+    return false;
+  }
+  const SDL_Rect area = usableArea();
+  _screenDepth = depth;
+  if (windowed) SwitchToResolution(-1, -1, 16);
+
+  title = windowTitle ? windowTitle : "";
+  _hwnd = SDL_CreateWindow(title.c_str(), area.x, area.y, width, height,
+                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_hwnd) {
+    std::fprintf(stderr, "%s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(_hwnd, width, height);
+  placeWindow(area);
+  setIcon();
+  KInput::initInput(_hwnd);
+
+  if (!initDirectx(!windowed)) return false;
+  // Only now: making the renderer may replace the platform's window.
+  KWindowSdl::watchForDestruction(_hwnd);
+  SDL_ShowWindow(_hwnd);
+  SDL_RaiseWindow(_hwnd);
+  KGraphic::setBackBuffer(backBuffer);
+
+  flipBackBuffer(true);
+  KGraphic::setWorldView(0, 0, 0, 0, true);
+  flipBackBuffer(true);
+  KGraphic::setWorldView(0, 0, 0, 0, true);
+  flipBackBuffer(true);
+  return true;
+}
+
+bool KWindow::initDirectx(bool fullscreen) {
+  _fullscreen = fullscreen;
+  releaseDisplay();
+  renderer = makeRenderer();
+  if (!renderer) {
+    KMiscTools::messageBox("Impossible to initialise directx", "Please install directx");
+    return false;
+  }
+  const bool modeSet =
+      SDL_SetWindowFullscreen(_hwnd, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (!modeSet || !makeTexture()) {
+    KMiscTools::messageBox("Impossible to set Cooperative Mode ( directx ) ",
+                           "Please try to reinstall your video drivers");
+    return false;
+  }
+  pacer = std::make_unique<KFramePacer>(SDL_GetPerformanceFrequency(), frameRate ? frameRate : 60);
+  delete backBuffer;
+  backBuffer = new KGraphic;
+  backBuffer->createPrimarySurface(_windowWidth, _windowHeight, _screenDepth, fullscreen);
+  backBuffer->clearSurface();
+  return true;
+}
+
+void KWindow::terminate() {
+  _quit = true;
+  SDL_Event quit = {};
+  quit.type = SDL_QUIT;
+  if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PushEvent(&quit);
+}
+
+void KWindow::flipBackBuffer(bool) {
+  ++frames;
+  noteDestruction();
+  if (renderer && !KWindowSdl::wasDestroyed()) {
+    toggleOnChord();
+    uploadBackBuffer();
+    drawScaled();
+    if (frameRate) pace();
+    SDL_RenderPresent(renderer);
+  }
+  processEvents();
+  freezeWhileAway();
+}
+
+void KWindow::processEvents() {
+  SDL_Event event;
+  if (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) handleEvent(event);
+  noteDestruction();
+}
+
+bool KWindow::isQuit() {
+  noteDestruction();
+  return _quit;
+}
+
+void KWindow::setTitle(const char *t) {
+  title = t ? t : "";
+  if (_hwnd) SDL_SetWindowTitle(_hwnd, title.c_str());
+}
+
+void *KWindow::getWindowHandle() { return _hwnd; }
+
+bool KWindow::SwitchToResolution(short width, short height, short depth) {
+  dv = {width, height, depth};
+  return true;
+}
+
+void KWindow::RestoreResolution() {
+  if (dv.height != 0) dv = {};
+}
+
+void KWindow::setFrameRate(unsigned framesPerSecond) {
+  frameRate = framesPerSecond;
+  if (pacer && frameRate) pacer = std::make_unique<KFramePacer>(SDL_GetPerformanceFrequency(), frameRate);
+}
+
+bool KWindow::isFullscreen() { return _fullscreen; }
+
+unsigned long KWindow::getFrameCount() { return frames; }
+
+const char *KWindow::getTitle() { return title.c_str(); }
