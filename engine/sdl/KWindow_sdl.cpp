@@ -38,7 +38,6 @@ KGraphic *backBuffer = nullptr;      // the picture every draw goes to
 SDL_Window *_hwnd = nullptr;         // the game window
 SDL_Renderer *renderer = nullptr;    // the display device
 SDL_Texture *texture = nullptr;      // the back buffer on the display device
-bool textureIsRgb565 = false;        // else XRGB8888, filled through rgb565ToXrgb
 short _windowWidth = 0;              // game screen size (640 x 480)
 short _windowHeight = 0;
 short _screenDepth = 0;              // 16
@@ -66,23 +65,14 @@ const uint32_t *rgb565ToXrgb() {
   return table.data();
 }
 
-bool rendererTakes(SDL_Renderer *r, Uint32 format) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) != 0) return false;
-  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-    if (info.texture_formats[i] == format) return true;
-  return false;
-}
-
 bool makeTexture() {
   if (texture) SDL_DestroyTexture(texture);
-  // A format the device does not take natively is converted by SDL on every
-  // upload; our own table conversion to XRGB8888 is the cheaper road there.
-  textureIsRgb565 = rendererTakes(renderer, SDL_PIXELFORMAT_RGB565);
+  // XRGB8888 filled through our own table, never RGB565: the GL renderers
+  // do not take RGB565 and the software one converts it on every scaled copy
+  // (ten times slower at 2x) and turns white into 0xFFFEFF on the way.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  texture = SDL_CreateTexture(renderer,
-                              textureIsRgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888,
-                              SDL_TEXTUREACCESS_STREAMING, _windowWidth, _windowHeight);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                              _windowWidth, _windowHeight);
   if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   return texture != nullptr;
 }
@@ -103,11 +93,6 @@ void uploadBackBuffer() {
   const int w = std::min<int>(static_cast<int>(srcWidth), _windowWidth);
   const int h = std::min<int>(static_cast<int>(backBuffer->getSurfaceHeight()), _windowHeight);
   if (w <= 0 || h <= 0) return;
-  if (textureIsRgb565) {
-    const SDL_Rect area = {0, 0, w, h};
-    SDL_UpdateTexture(texture, &area, src, static_cast<int>(srcWidth * 2));
-    return;
-  }
   void *pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
