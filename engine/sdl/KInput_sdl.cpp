@@ -20,6 +20,9 @@ KKeySet ignored;              // read as up until seen up (see ignoreHeldKeys)
 std::vector<SDL_GameController *> pads;
 bool padsReady = false;       // the controller subsystem is up
 bool everFocused = false;     // the window has had the keyboard focus once
+bool hadFocus = false;        // the window had the keyboard focus at the last pump
+bool chordDown = false;       // Alt+Enter is down and has been counted
+bool togglePending = false;   // Alt+Enter was pressed, the window has not taken it yet
 
 // Events that only change state; the state is read live, so they never queue.
 constexpr Uint32 kStateOnlyEvents[] = {
@@ -34,11 +37,34 @@ constexpr Uint32 kStateOnlyEvents[] = {
     SDL_DROPFILE,          SDL_DROPTEXT,           SDL_DROPBEGIN,          SDL_DROPCOMPLETE,
 };
 
+void watchForChord() {
+  const Uint8 *keys = SDL_GetKeyboardState(nullptr);
+  const bool alt = keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
+  const bool enter = keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
+  if (!(alt && enter)) {
+    chordDown = false;
+    return;
+  }
+  if (chordDown) return;
+  chordDown = true;
+  togglePending = true;
+  ignored.set(K_VK_RETURN);
+  ignored.set(K_VK_MENU);
+}
+
+KKeySet liveKeys();
+
 void pump() {
   SDL_PumpEvents();
   // Pads are polled here too, so that their state is fresh even where SDL
   // would skip the update because their events are not queued.
   if (padsReady) SDL_GameControllerUpdate();
+  // Keys already down when the window gets the focus were pressed for
+  // another window (or sent while the game was frozen): not for the game.
+  const bool focused = _hwnd && SDL_GetKeyboardFocus() == _hwnd;
+  if (focused && !hadFocus) ignored |= liveKeys();
+  hadFocus = focused;
+  watchForChord();
 }
 
 bool isOpen(SDL_JoystickID id) {
@@ -169,8 +195,16 @@ void onEvent(const SDL_Event &event) {
 
 void ignoreHeldKeys(const KKeySet &extra) {
   pump();
-  ignored = liveKeys() | extra;
+  ignored |= liveKeys() | extra;
 }
+
+bool takeScreenToggle() {
+  const bool pending = togglePending;
+  togglePending = false;
+  return pending;
+}
+
+void watchChord() { pump(); }
 
 }  // namespace KInputSdl
 

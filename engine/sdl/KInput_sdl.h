@@ -24,4 +24,11 @@ void onEvent(const SDL_Event &event);
 // keys of a chord the window itself acted on, are never acted on again.
 void ignoreHeldKeys(const KKeySet &extra = KKeySet());
 
+// Alt+Enter is the window's own chord. Every read of the keyboard looks for
+// it, and its keys read as up from the moment it is seen, so the game never
+// acts on that Enter. True once per press of the chord.
+bool takeScreenToggle();
+// Reads the keyboard for the chord without asking about any key.
+void watchChord();
+
 }  // namespace KInputSdl

@@ -45,7 +45,6 @@ bool _fullscreen = false;            // desktop full screen, picture scaled
 DisplayModeRecord dv = {};
 bool _quit = false;
 bool focusLost = false;              // a focus-lost event came and no focus-gained since
-bool chordHeld = false;              // Alt+Enter is down and has been acted on
 unsigned long frames = 0;
 std::string title;
 unsigned frameRate = 60;             // 0: present as fast as the display allows
@@ -162,33 +161,26 @@ void handleEvent(const SDL_Event &event) {
 }
 
 // Alt+Enter switches between the window and desktop full screen, at any
-// time. The keys read as up afterwards, so the game never sees the Enter.
+// time (KInput spots the chord and hides its keys from the game).
 void toggleOnChord() {
-  if (!_hwnd) return;
-  const Uint8 *keys = SDL_GetKeyboardState(nullptr);
-  const bool alt = keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
-  const bool enter = keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER];
-  if (!(alt && enter)) {
-    chordHeld = false;
-    return;
-  }
-  if (chordHeld) return;
-  chordHeld = true;
+  KInputSdl::watchChord();
+  if (!KInputSdl::takeScreenToggle() || !_hwnd) return;
   const bool toFullscreen = !_fullscreen;
   if (SDL_SetWindowFullscreen(_hwnd, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
     _fullscreen = toFullscreen;
-  KInputSdl::ignoreHeldKeys(KKeySet().set(K_VK_RETURN).set(K_VK_MENU));
 }
 
 // While another window has the focus the game stands still: nothing is
 // presented and nothing acted on until the focus comes back or the window
-// is closed or destroyed. Waiting on events costs no processor time.
+// is closed or destroyed. The wait sleeps on the event queue; it wakes a few
+// times a second only to notice a destruction, which queues no event.
 void freezeWhileAway() {
   if (!focusLost) return;
-  while (focusLost && !_quit) {
+  constexpr int kDestructionCheckMs = 100;
+  while (focusLost && !_quit && SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_Event event;
-    if (!SDL_WaitEvent(&event)) break;  // never hang on a broken queue
-    handleEvent(event);
+    if (SDL_WaitEventTimeout(&event, kDestructionCheckMs)) handleEvent(event);
+    noteDestruction();
   }
   KInputSdl::ignoreHeldKeys();
   if (pacer) pacer->restart();
@@ -279,6 +271,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
   _windowHeight = height;
   KGraphic::setScreenSize(width, height, depth);
   KMiscTools::initMiscTools();
+  KWindowSdl::prepareDisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s\n", SDL_GetError());
     return false;

@@ -15,10 +15,13 @@
 
 namespace KWindowSdl {
 
+// Before SDL's video starts.
+void prepareDisplay();
 void watchForDestruction(SDL_Window *window);
 bool wasDestroyed();
-// Once the window is gone: settle what the display still has to say about it
-// and give the error handling back.
+// Once the window is gone, before SDL's video shuts down: settle what the
+// display still has to say about it. Errors about a destroyed window stay
+// swallowed for the rest of the run.
 void stopWatching();
 
 // The pointer relative to the window's top-left corner, and the left

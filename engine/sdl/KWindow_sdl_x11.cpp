@@ -12,9 +12,10 @@
 namespace {
 
 Display *display = nullptr;
-Window xwindow = 0;
+Window xwindow = 0;                     // the window watched, kept after the watch
 bool destroyed = false;
 XErrorHandler previousHandler = nullptr;
+bool handlerInstalled = false;
 bool watching = false;
 
 int onXError(Display *d, XErrorEvent *error) {
@@ -27,29 +28,36 @@ int onXError(Display *d, XErrorEvent *error) {
   return previousHandler ? previousHandler(d, error) : 0;
 }
 
-// System events exist only for this watch: all but our window's
-// destruction are dropped before they reach the queue.
+// System events exist only for this watch and never reach the queue.
 int filterSystemEvents(void *, SDL_Event *event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg *msg = event->syswm.msg;
   if (msg && msg->subsystem == SDL_SYSWM_X11 && msg->msg.x11.event.type == DestroyNotify &&
-      msg->msg.x11.event.xdestroywindow.window == xwindow) {
+      msg->msg.x11.event.xdestroywindow.window == xwindow)
     destroyed = true;
-    return 1;  // wakes a freeze that waits on events
-  }
   return 0;
 }
 
 }  // namespace
 
+void KWindowSdl::prepareDisplay() {
+  // Before SDL opens the display, so that SDL takes this handler for the
+  // original one and puts it back when it closes its connections: a
+  // destroyed window is still reported then (SDL wakes its event wait with
+  // messages sent to the window, and their errors come back at the close).
+  if (handlerInstalled) return;
+  previousHandler = XSetErrorHandler(onXError);
+  handlerInstalled = true;
+}
+
 void KWindowSdl::watchForDestruction(SDL_Window *window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  prepareDisplay();
   display = info.info.x11.display;
   xwindow = info.info.x11.window;
   destroyed = false;
-  previousHandler = XSetErrorHandler(onXError);
   SDL_SetEventFilter(filterSystemEvents, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   watching = true;
@@ -61,10 +69,8 @@ void KWindowSdl::stopWatching() {
   if (!watching) return;
   SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
   SDL_SetEventFilter(nullptr, nullptr);
-  XSync(display, False);  // errors of the last requests still come to onXError
-  XSetErrorHandler(previousHandler);
+  XSync(display, False);  // the last requests' errors are settled now
   watching = false;
-  xwindow = 0;
   display = nullptr;
 }
 
@@ -83,6 +89,7 @@ bool KWindowSdl::queryPointer(int *x, int *y, bool *leftButton) {
 
 #else
 
+void KWindowSdl::prepareDisplay() {}
 bool KWindowSdl::queryPointer(int *, int *, bool *) { return false; }
 void KWindowSdl::watchForDestruction(SDL_Window *) {}
 bool KWindowSdl::wasDestroyed() { return false; }
