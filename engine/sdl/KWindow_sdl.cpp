@@ -232,6 +232,22 @@ void placeWindow(const SDL_Rect &area) {
                         area.y + (area.h - outerH) / 2 + top);
 }
 
+// The window manager's frame is known only once it has framed the shown
+// window (a bare display never frames it): fit and centre again with it.
+void refitToFrame(const SDL_Rect &area) {
+  constexpr int kWaitMs = 200, kStepMs = 10;
+  for (int waited = 0; waited < kWaitMs; waited += kStepMs) {
+    SDL_PumpEvents();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(_hwnd, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+      placeWindow(area);
+      return;
+    }
+    SDL_Delay(kStepMs);
+  }
+}
+
 void releaseDisplay() {
   if (texture) SDL_DestroyTexture(texture);
   if (renderer) SDL_DestroyRenderer(renderer);
@@ -296,6 +312,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
   // Only now: making the renderer may replace the platform's window.
   KWindowSdl::watchForDestruction(_hwnd);
   SDL_ShowWindow(_hwnd);
+  if (windowed) refitToFrame(area);
   SDL_RaiseWindow(_hwnd);
   KGraphic::setBackBuffer(backBuffer);
 

@@ -11,9 +11,11 @@ WINDOW_CHECK="$1"
 TITLE="Vorbley window check"
 e2e_start_display 1600x1200
 
-start_check() {  # start_check NAME: launch, wait until it presents; sets W
-  e2e_launch "$1" "$WINDOW_CHECK"
-  e2e_wait_output "$1" '^ready$' 20 || e2e_fail "$1 never became ready"
+start_check() {  # start_check NAME [ARGS...]: launch, wait until it presents; sets W
+  local name="$1"
+  shift
+  e2e_launch "$name" "$WINDOW_CHECK" "$@"
+  e2e_wait_output "$name" '^ready$' 20 || e2e_fail "$name never became ready"
   W="$(e2e_wait_window "$TITLE")"
 }
 
@@ -158,9 +160,17 @@ e2e_wait_exit wc2 10
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "destroyed: window-check ended with status $E2E_STATUS"
 e2e_wait_output wc2 '^quit closed after [0-9]+ frames$' 1 || e2e_fail "destroyed: no clean quit"
 
-# --- 3. a French layout: the letter keys follow it; Escape quits ----------
+# --- 3. the window icon from the data folder (pure blue is transparent), a
+# French layout where the letter keys follow it, and Escape to quit ---------
+mkdir -p "$E2E_TMP/program/data/interface"
+convert -size 64x64 xc:red -fill blue -draw 'rectangle 0,0 31,31' \
+  "BMP3:$E2E_TMP/program/data/interface/icon.bmp"
 setxkbmap fr
-start_check wc3
+start_check wc3 --program-folder "$E2E_TMP/program"
+mapfile -t icon < <(xprop -id "$W" -notype 32c _NET_WM_ICON | cut -d= -f2 | tr -d ' ' | tr ',' '\n')
+[[ "${icon[0]:-} ${icon[1]:-}" == "64 64" ]] || e2e_fail "window icon is '${icon[0]:-} ${icon[1]:-}', not 64 x 64"
+[[ "${icon[2]}" == 0 ]] || e2e_fail "the icon's blue corner is ${icon[2]}, not transparent"
+[[ "${icon[$((2 + 64 * 64 - 1))]}" == $((0xFFFF0000)) ]] || e2e_fail "the icon's red corner is not opaque red"
 e2e_focus "$W"
 from="$(e2e_mark wc3)"
 e2e_keydown "$W" a  # the key of the US Q position
@@ -178,9 +188,12 @@ setxkbmap us
 e2e_start_window_manager
 start_check wc
 e2e_focus "$W"
-sleep 0.5  # framed: only the size is fixed
-read -r ww wh _ < <(e2e_geometry "$W")
+# Framed, the window is centred by its outer size.
+read -r ww wh wx wy < <(e2e_geometry "$W")
 [[ "$ww $wh" == "1280 960" ]] || e2e_fail "framed window is $ww x $wh, expected 2x"
+IFS=', ' read -r fl fr ft fb < <(xprop -id "$W" -notype _NET_FRAME_EXTENTS | cut -d= -f2)
+[[ $((wx - fl)) == $(((1600 - ww - fl - fr) / 2)) && $((wy - ft)) == $(((1200 - wh - ft - fb) / 2)) ]] ||
+  e2e_fail "framed window at ($wx, $wy) with frame $fl,$fr,$ft,$fb is not centred"
 # Alt+Enter: desktop full screen at the same 2x, black bars around, and the
 # Enter never reaches the game; again: back to the window.
 from="$(e2e_mark wc)"
