@@ -1,9 +1,11 @@
 #include "KFile.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -11,7 +13,10 @@ namespace {
 bool writeAll(int fd, const unsigned char *p, size_t size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, p, size);
-    if (n < 0) return false;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
     p += n;
     size -= static_cast<size_t>(n);
   }
@@ -21,7 +26,7 @@ bool writeAll(int fd, const unsigned char *p, size_t size) {
 }  // namespace
 
 bool KFile::replaceFile(const char *path, const void *bytes, size_t size) {
-  if (!path || !*path) return false;
+  if (!path || !*path || (!bytes && size > 0)) return false;
   const std::string temp = std::string(path) + ".tmp-" + std::to_string(::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -35,9 +40,34 @@ bool KFile::replaceFile(const char *path, const void *bytes, size_t size) {
 }
 
 long KFile::readPrefix(const char *path, void *bytes, size_t maxSize) {
-  FILE *f = path ? std::fopen(path, "rb") : nullptr;
+  FILE *f = openForReading(path);
   if (!f) return -1;
   const size_t got = std::fread(bytes, 1, maxSize, f);
   std::fclose(f);
   return static_cast<long>(got);
+}
+
+FILE *KFile::openForReading(const char *path) {
+  if (!path) return nullptr;
+  // Non-blocking so that a named pipe cannot stall the open; regular files
+  // ignore the flag, and it is cleared before any read.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const int flags = regular ? ::fcntl(fd, F_GETFL) : -1;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  FILE *f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+long KFile::fileSize(FILE *file) {
+  struct stat info {};
+  if (!file || ::fstat(::fileno(file), &info) != 0 || info.st_size < 0 || info.st_size > LONG_MAX)
+    return -1;
+  return static_cast<long>(info.st_size);
 }

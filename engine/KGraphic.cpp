@@ -1,5 +1,6 @@
 #include "KGraphic.h"
 
+#include "KFile.h"
 #include "KImageDecoder.h"
 #include "KMiscTools.h"
 
@@ -7,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
+#include <exception>
 
 short KGraphic::screenWidth = 0;
 short KGraphic::screenHeight = 0;
@@ -25,23 +26,43 @@ constexpr uint16_t kWhite565 = 0xFFFF;
 enum class ReadResult { ok, notFound, corrupt, outOfMemory, shortRead };
 
 ReadResult readWholeFile(const char *filename, std::vector<unsigned char> &bytes) {
-  FILE *f = filename ? std::fopen(filename, "rb") : nullptr;
+  FILE *f = KFile::openForReading(filename);
   if (!f) return ReadResult::notFound;
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size <= 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+  const long size = KFile::fileSize(f);
+  if (size <= 0) {
     std::fclose(f);
     return ReadResult::corrupt;
   }
   try {
     bytes.resize(static_cast<size_t>(size));
-  } catch (const std::bad_alloc &) {
+  } catch (const std::exception &) {
     std::fclose(f);
     return ReadResult::outOfMemory;
   }
   const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
   return got == bytes.size() ? ReadResult::ok : ReadResult::shortRead;
+}
+
+void copyOpaqueRows(const uint16_t *src, long srcPitch, uint16_t *dst, long dstPitch, long w,
+                    long h) {
+  const size_t rowBytes = static_cast<size_t>(w) * sizeof(uint16_t);
+  for (long y = 0; y < h; ++y) std::memcpy(dst + y * dstPitch, src + y * srcPitch, rowBytes);
+}
+
+// Written as a select rather than a skipped store so that the compiler can
+// do a whole vector of pixels at once; a destination pixel under the key is
+// rewritten with its own value, which no one can tell from untouched.
+void copyKeyedRow(const uint16_t *__restrict src, uint16_t *__restrict dst, long w, uint16_t key) {
+  for (long x = 0; x < w; ++x) {
+    const uint16_t pixel = src[x];
+    dst[x] = pixel == key ? dst[x] : pixel;
+  }
+}
+
+void copyKeyedRows(const uint16_t *src, long srcPitch, uint16_t *dst, long dstPitch, long w,
+                   long h, uint16_t key) {
+  for (long y = 0; y < h; ++y) copyKeyedRow(src + y * srcPitch, dst + y * dstPitch, w, key);
 }
 
 }  // namespace
@@ -103,7 +124,7 @@ bool KGraphic::LoadGeneric(const char *filename) {
 }
 
 bool KGraphic::decodeInto(const unsigned char *bytes, size_t size, const char *name) {
-  if (size == 0) {
+  if (!bytes || size == 0) {
     KMiscTools::messageBox("file is corrupt", name);
     return false;
   }
@@ -112,28 +133,23 @@ bool KGraphic::decodeInto(const unsigned char *bytes, size_t size, const char *n
     KMiscTools::messageBox("File is corrupted", name);
     return false;
   }
-  return RenderPicture(picture.rgb.data(), picture.width, picture.height);
+  return RenderPicture(picture);
 }
 
-bool KGraphic::RenderPicture(const unsigned char *rgb, long width, long height) {
-  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+bool KGraphic::RenderPicture(const KImageDecoder::Picture &picture) {
   try {
-    bitmapBits.assign(count, 0);
-  } catch (const std::bad_alloc &) {
+    bitmapBits.assign(picture.pixels.begin(), picture.pixels.end());
+  } catch (const std::exception &) {
     bitmapBits.clear();
     _pictureDecoded = false;
     KMiscTools::messageBox("error", "could not create dib section");
     return false;
   }
-  for (size_t i = 0; i < count; ++i) {
-    const unsigned char *p = rgb + 3 * i;
-    bitmapBits[i] = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
-  }
   _pictureDecoded = true;
-  fimageWidth = static_cast<float>(width);
-  fimageHeight = static_cast<float>(height);
-  _imageWidth = width;
-  _imageHeight = height;
+  fimageWidth = static_cast<float>(picture.width);
+  fimageHeight = static_cast<float>(picture.height);
+  _imageWidth = picture.width;
+  _imageHeight = picture.height;
   _imageDepth = 16;
   return true;
 }
@@ -141,31 +157,31 @@ bool KGraphic::RenderPicture(const unsigned char *rgb, long width, long height) 
 unsigned char *KGraphic::LoadTGA(const char *filename, long *sizeOut) {
   const char *name = filename ? filename : "";
   if (sizeOut) *sizeOut = 0;
-  FILE *f = filename ? std::fopen(filename, "rb") : nullptr;
+  FILE *f = KFile::openForReading(filename);
   if (!f) {
     KMiscTools::messageBox("Could not open file", name);
     return nullptr;
   }
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  const long size = KFile::fileSize(f);
   if (size <= 0) {
     std::fclose(f);
     KMiscTools::messageBox("file is 0 byte", name);
     return nullptr;
   }
-  std::fseek(f, 0, SEEK_SET);
   unsigned char marker[4] = {};
-  long start = 0;
-  if (std::fread(marker, 1, 4, f) == 4 && std::memcmp(marker, "pihs", 4) == 0) start = 4;
-  std::fseek(f, start, SEEK_SET);
+  const bool marked = std::fread(marker, 1, 4, f) == 4 && std::memcmp(marker, "pihs", 4) == 0;
+  const long start = marked ? 4 : 0;
   const long remaining = size - start;
-  auto *buffer = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(std::max(remaining, 1L))));
+  // One spare byte so that a file holding only the marker still gets a
+  // buffer of its own.
+  auto *buffer = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(remaining) + 1));
   if (!buffer) {
     std::fclose(f);
     KMiscTools::messageBox("Out of memory", name);
     return nullptr;
   }
-  const size_t got = std::fread(buffer, 1, static_cast<size_t>(remaining), f);
+  const bool positioned = std::fseek(f, start, SEEK_SET) == 0;
+  const size_t got = positioned ? std::fread(buffer, 1, static_cast<size_t>(remaining), f) : 0;
   std::fclose(f);
   if (got != static_cast<size_t>(remaining)) {
     std::free(buffer);
@@ -184,7 +200,7 @@ bool KGraphic::createDxSurface(long width, long height, long) {
   if (made) {
     try {
       surface.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    } catch (const std::bad_alloc &) {
+    } catch (const std::exception &) {
       made = false;
     }
   }
@@ -302,20 +318,23 @@ bool KGraphic::copyFits(const KGraphic *dest, long x1, long y1, long x2, long y2
 void KGraphic::copyRect(KGraphic *dest, long x1, long y1, long x2, long y2, long dx, long dy,
                         bool keyed) const {
   if (!copyFits(dest, x1, y1, x2, y2, dx, dy)) return;
-  const long w = x2 - x1;
-  const uint16_t key = _surfaceKey;
-  const bool useKey = keyed && _surfaceKeyed;
-  for (long y = y1; y < y2; ++y) {
-    const uint16_t *src = surface.data() + y * _surfaceWidth + x1;
-    uint16_t *dst = dest->surface.data() + (dy + y - y1) * dest->_surfaceWidth + dx;
-    if (!useKey) {
-      // memmove: an image may be copied onto itself.
-      std::memmove(dst, src, static_cast<size_t>(w) * sizeof(uint16_t));
-      continue;
-    }
-    for (long x = 0; x < w; ++x)
-      if (src[x] != key) dst[x] = src[x];
+  const long w = x2 - x1, h = y2 - y1;
+  const uint16_t *src = surface.data() + y1 * _surfaceWidth + x1;
+  long srcPitch = _surfaceWidth;
+  // A copy within one image reads from a snapshot, as if source and target
+  // were distinct, whatever way the two rectangles overlap.
+  std::vector<uint16_t> snapshot;
+  if (dest == this) {
+    snapshot.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    copyOpaqueRows(src, srcPitch, snapshot.data(), w, w, h);
+    src = snapshot.data();
+    srcPitch = w;
   }
+  uint16_t *dst = dest->surface.data() + dy * dest->_surfaceWidth + dx;
+  if (keyed && _surfaceKeyed)
+    copyKeyedRows(src, srcPitch, dst, dest->_surfaceWidth, w, h, _surfaceKey);
+  else
+    copyOpaqueRows(src, srcPitch, dst, dest->_surfaceWidth, w, h);
 }
 
 void KGraphic::blitRect(long x1, long y1, long x2, long y2, long destX, long destY, bool, bool) {

@@ -7,16 +7,25 @@
 // of 0 means "no key": such a picture is drawn opaque by every draw.
 //
 // Draws are 1:1 rectangle copies; rectangles are (x1, y1) included to
-// (x2, y2) excluded. blitRect and blitAlphaRect draw to the back buffer and
-// clip against the screen exactly as doClipping says; the other copies do not
-// clip, and a copy whose rectangles do not lie inside both surfaces is
-// skipped whole (as a refused hardware copy would be). Surfaces are never
-// lost here, so nothing ever has to be rebuilt.
+// (x2, y2) excluded, coordinates in the signed 32-bit range. blitRect and
+// blitAlphaRect draw to the back buffer and clip against the screen exactly
+// as doClipping says; the other copies do not clip, and a copy whose
+// rectangles do not lie inside both surfaces is skipped whole (as a refused
+// hardware copy would be). Surfaces are never lost here, so nothing ever has
+// to be rebuilt. Every failure to load shows its message box and leaves the
+// image empty; an image without a surface draws nothing.
+//
+// A second load into an image that was not freed keeps the old surface and
+// its size; only the overlap of the new picture reaches it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+namespace KImageDecoder {
+struct Picture;
+}
 
 class KGraphic {
 public:
@@ -89,7 +98,7 @@ public:
 
 private:
   bool decodeInto(const unsigned char *bytes, size_t size, const char *name);
-  bool RenderPicture(const unsigned char *rgb, long width, long height);
+  bool RenderPicture(const KImageDecoder::Picture &picture);
   // A source rectangle and its destination lie wholly inside both surfaces.
   bool copyFits(const KGraphic *dest, long x1, long y1, long x2, long y2, long dx, long dy) const;
   void copyRect(KGraphic *dest, long x1, long y1, long x2, long y2, long dx, long dy,

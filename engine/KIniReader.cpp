@@ -1,5 +1,7 @@
 #include "KIniReader.h"
 
+#include "KFile.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,24 +29,21 @@ KIniReader::KIniReader() : iniFilename{}, memIni(nullptr), memIniLen(0) {}
 
 KIniReader::~KIniReader() { std::free(memIni); }
 
-bool KIniReader::setIni(const char *iniFile) {
-  std::snprintf(iniFilename, sizeof iniFilename, "%s", iniFile ? iniFile : "");
-
-  FILE *f = iniFile ? std::fopen(iniFile, "rb") : nullptr;
-  if (!f) return false;
-
+void KIniReader::release() {
   std::free(memIni);
   memIni = nullptr;
   memIniLen = 0;
+}
 
-  long size = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size <= 0 || std::fseek(f, 0, SEEK_SET) != 0) {
-    std::fclose(f);
-    return false;
-  }
+bool KIniReader::setIni(const char *iniFile) {
+  std::snprintf(iniFilename, sizeof iniFilename, "%s", iniFile ? iniFile : "");
 
-  char *text = static_cast<char *>(std::malloc(static_cast<size_t>(size) + 1));
+  FILE *f = KFile::openForReading(iniFile);
+  if (!f) return false;
+  release();
+
+  const long size = KFile::fileSize(f);
+  char *text = size > 0 ? static_cast<char *>(std::malloc(static_cast<size_t>(size) + 1)) : nullptr;
   if (!text) {
     std::fclose(f);
     return false;
@@ -55,6 +54,18 @@ bool KIniReader::setIni(const char *iniFile) {
   text[got] = '\0';
   memIni = text;
   memIniLen = static_cast<long>(got);
+  return true;
+}
+
+bool KIniReader::setIniFromMemory(const char *bytes, long size) {
+  release();
+  if (!bytes || size <= 0) return false;
+  char *text = static_cast<char *>(std::malloc(static_cast<size_t>(size) + 1));
+  if (!text) return false;
+  std::memcpy(text, bytes, static_cast<size_t>(size));
+  text[size] = '\0';
+  memIni = text;
+  memIniLen = size;
   return true;
 }
 

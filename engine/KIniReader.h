@@ -20,6 +20,9 @@ public:
   // Loads the whole file. A file that cannot be opened leaves the previous
   // text loaded; an empty file or a failed allocation leaves nothing loaded.
   bool setIni(const char *iniFile);
+  // Replaces the text with a copy of size bytes, as if read from a file of
+  // that content; the file name is left as it was.
+  bool setIniFromMemory(const char *bytes, long size);
 
   // Copies at most bufferlen - 1 bytes of the value, always terminated.
   // On failure the buffer is zero-filled (when bufferlen > 1).
@@ -32,6 +35,7 @@ public:
   long getLength() const { return memIniLen; }
 
 private:
+  void release();
   char iniFilename[260];  // last name given to setIni, at most 259 characters
   char *memIni;           // file bytes plus a terminating NUL; null when empty
   long memIniLen;         // file size in bytes, terminator not counted

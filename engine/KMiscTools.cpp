@@ -17,6 +17,7 @@ constexpr size_t kPathSize = 260;
 char currentFilePath[kPathSize];  // program folder, no trailing separator
 char builtPath[kPathSize];        // makeFilePath's shared result
 bool folderOverridden = false;
+KMiscTools::MessageBoxHook messageBoxHook = nullptr;
 
 int _HighFreq = 0;
 int64_t _unitsPerSecond = 0;
@@ -78,8 +79,14 @@ char *KMiscTools::makeFilePath(const char *filename) {
 }
 
 void KMiscTools::messageBox(const char *title, const char *text) {
+  if (messageBoxHook) {
+    messageBoxHook(title ? title : "", text ? text : "");
+    return;
+  }
   KPlatform::showMessageBox(title ? title : "", text ? text : "");
 }
+
+void KMiscTools::setMessageBoxHook(MessageBoxHook hook) { messageBoxHook = hook; }
 
 void KMiscTools::initMillisecond() {
   // The steady clock is the high-resolution counter here; it always exists.

@@ -18,6 +18,10 @@ public:
 
   // Modal box with an OK button; headless runs print "caption: text" instead.
   static void messageBox(const char *title, const char *text);
+  // Sends every later message box to hook instead of the platform; null
+  // gives them back. Fuzzing harnesses use it to keep their output readable.
+  using MessageBoxHook = void (*)(const char *title, const char *text);
+  static void setMessageBoxHook(MessageBoxHook hook);
 
   static void initMillisecond();
   // Milliseconds since a fixed origin; only differences are meaningful.

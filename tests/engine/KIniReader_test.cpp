@@ -98,6 +98,19 @@ TEST_F(IniFile, MissingFileKeepsEarlierText) {
   EXPECT_EQ(ini.getValue("S", "k"), 1);
 }
 
+TEST_F(IniFile, FolderIsNotAFileAndKeepsEarlierText) {
+  ASSERT_TRUE(ini.setIni(write("t.ini", "[S]\r\nk=1\r\n").c_str()));
+  EXPECT_FALSE(ini.setIni(dir.path().string().c_str()));
+  EXPECT_EQ(ini.getValue("S", "k"), 1);
+}
+
+TEST_F(IniFile, NulByteEndsTheSearchedText) {
+  ASSERT_TRUE(ini.setIni(write("t.ini", std::string("[S]\r\na=1\r\n\0b=2\r\n", 18)).c_str()));
+  EXPECT_EQ(ini.getLength(), 18);
+  EXPECT_EQ(ini.getValue("S", "a"), 1);
+  EXPECT_EQ(ini.getValue("S", "b"), 0);
+}
+
 TEST_F(IniFile, EmptyFileUnloadsEarlierText) {
   ASSERT_TRUE(ini.setIni(write("t.ini", "[S]\r\nk=1\r\n").c_str()));
   EXPECT_FALSE(ini.setIni(write("empty.ini", "").c_str()));
