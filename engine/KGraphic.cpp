@@ -44,25 +44,123 @@ ReadResult readWholeFile(const char *filename, std::vector<unsigned char> &bytes
   return got == bytes.size() ? ReadResult::ok : ReadResult::shortRead;
 }
 
-void copyOpaqueRows(const uint16_t *src, long srcPitch, uint16_t *dst, long dstPitch, long w,
-                    long h) {
-  const size_t rowBytes = static_cast<size_t>(w) * sizeof(uint16_t);
-  for (long y = 0; y < h; ++y) std::memcpy(dst + y * dstPitch, src + y * srcPitch, rowBytes);
+// The copy loops work on sixteen pixels at a time through the compilers'
+// generic vector types (two SSE2 registers on plain x86-64, one AVX2
+// register where the processor has it, NEON on ARM). Loads and stores go
+// through memcpy, so no alignment is assumed; vectors never cross a function
+// boundary, so no calling convention depends on the processor.
+using Lanes = uint16_t __attribute__((vector_size(32)));
+constexpr long kLanes = static_cast<long>(sizeof(Lanes) / sizeof(uint16_t));
+
+// One build runs everywhere: the two row copiers get an AVX2 twin, picked
+// once when the program loads. Sanitizer builds keep the plain version only,
+// so that between the two test runs both versions are tested.
+#if defined(__SANITIZE_ADDRESS__)
+#define VORBLEY_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORBLEY_SANITIZED 1
+#endif
+#endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(VORBLEY_SANITIZED)
+#define VORBLEY_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VORBLEY_VECTOR_CLONES
+#endif
+#define VORBLEY_ALWAYS_INLINE __attribute__((always_inline)) inline
+
+VORBLEY_ALWAYS_INLINE void copyLanes(const uint16_t *src, uint16_t *dst) {
+  Lanes v;
+  std::memcpy(&v, src, sizeof v);
+  std::memcpy(dst, &v, sizeof v);
 }
 
-// Written as a select rather than a skipped store so that the compiler can
-// do a whole vector of pixels at once; a destination pixel under the key is
-// rewritten with its own value, which no one can tell from untouched.
-void copyKeyedRow(const uint16_t *__restrict src, uint16_t *__restrict dst, long w, uint16_t key) {
-  for (long x = 0; x < w; ++x) {
-    const uint16_t pixel = src[x];
-    dst[x] = pixel == key ? dst[x] : pixel;
+// The key is a select over whole vectors: a destination pixel under the key
+// is rewritten with its own value, which no one can tell from untouched.
+VORBLEY_ALWAYS_INLINE void copyLanesKeyed(const uint16_t *src, uint16_t *dst, uint16_t key) {
+  Lanes s, d;
+  std::memcpy(&s, src, sizeof s);
+  std::memcpy(&d, dst, sizeof d);
+  const Lanes keep = reinterpret_cast<Lanes>(s == (Lanes{} + key));
+  d = (d & keep) | (s & ~keep);
+  std::memcpy(dst, &d, sizeof d);
+}
+
+// The rows of one draw lie a pitch apart; asking early for the row a few
+// ahead hides most of the wait for its cache lines.
+constexpr long kPrefetchRows = 4;
+VORBLEY_ALWAYS_INLINE void prefetchRow(const uint16_t *row, long w) {
+  __builtin_prefetch(row, 1);
+  __builtin_prefetch(row + w - 1, 1);
+}
+
+// Tiles are narrow: a call to the library's memcpy for every row of 32
+// pixels costs more than the copy, so only wide rows take it.
+constexpr long kWideRow = 128;
+
+VORBLEY_ALWAYS_INLINE void copyOpaqueRow(const uint16_t *src, uint16_t *dst, long w) {
+  if (w >= kWideRow) {
+    std::memcpy(dst, src, static_cast<size_t>(w) * sizeof(uint16_t));
+    return;
+  }
+  long x = 0;
+  for (; x + kLanes <= w; x += kLanes) copyLanes(src + x, dst + x);
+  for (; x < w; ++x) dst[x] = src[x];
+}
+
+VORBLEY_ALWAYS_INLINE void copyKeyedRow(const uint16_t *src, uint16_t *dst, long w, uint16_t key) {
+  long x = 0;
+  for (; x + kLanes <= w; x += kLanes) copyLanesKeyed(src + x, dst + x, key);
+  for (; x < w; ++x)
+    if (src[x] != key) dst[x] = src[x];
+}
+
+// Rows of a width known when compiling (the tile and block sizes): the
+// vector moves of a row are laid out in full, with no loop and no tail.
+template <long W>
+VORBLEY_ALWAYS_INLINE void copyOpaqueRowsOf(const uint16_t *src, long srcPitch, uint16_t *dst,
+                                            long dstPitch, long h) {
+  static_assert(W % kLanes == 0);
+  for (long y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
+    prefetchRow(dst + kPrefetchRows * dstPitch, W);
+#pragma GCC unroll 8
+    for (long x = 0; x < W; x += kLanes) copyLanes(src + x, dst + x);
   }
 }
 
+template <long W>
+VORBLEY_ALWAYS_INLINE void copyKeyedRowsOf(const uint16_t *src, long srcPitch, uint16_t *dst,
+                                           long dstPitch, long h, uint16_t key) {
+  static_assert(W % kLanes == 0);
+  for (long y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
+    prefetchRow(dst + kPrefetchRows * dstPitch, W);
+#pragma GCC unroll 8
+    for (long x = 0; x < W; x += kLanes) copyLanesKeyed(src + x, dst + x, key);
+  }
+}
+
+VORBLEY_VECTOR_CLONES
+void copyOpaqueRows(const uint16_t *src, long srcPitch, uint16_t *dst, long dstPitch, long w,
+                    long h) {
+  switch (w) {
+  case 16: return copyOpaqueRowsOf<16>(src, srcPitch, dst, dstPitch, h);
+  case 32: return copyOpaqueRowsOf<32>(src, srcPitch, dst, dstPitch, h);
+  case 48: return copyOpaqueRowsOf<48>(src, srcPitch, dst, dstPitch, h);
+  default:
+    for (long y = 0; y < h; ++y) copyOpaqueRow(src + y * srcPitch, dst + y * dstPitch, w);
+  }
+}
+
+VORBLEY_VECTOR_CLONES
 void copyKeyedRows(const uint16_t *src, long srcPitch, uint16_t *dst, long dstPitch, long w,
                    long h, uint16_t key) {
-  for (long y = 0; y < h; ++y) copyKeyedRow(src + y * srcPitch, dst + y * dstPitch, w, key);
+  switch (w) {
+  case 16: return copyKeyedRowsOf<16>(src, srcPitch, dst, dstPitch, h, key);
+  case 32: return copyKeyedRowsOf<32>(src, srcPitch, dst, dstPitch, h, key);
+  case 48: return copyKeyedRowsOf<48>(src, srcPitch, dst, dstPitch, h, key);
+  default:
+    for (long y = 0; y < h; ++y) copyKeyedRow(src + y * srcPitch, dst + y * dstPitch, w, key);
+  }
 }
 
 }  // namespace

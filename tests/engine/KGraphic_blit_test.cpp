@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -143,6 +144,27 @@ INSTANTIATE_TEST_SUITE_P(Colours, ColourKey,
                                            KeyCase{0x0000F7, false, 0x001E},
                                            KeyCase{0x000000, false, 0x0000},
                                            KeyCase{0xFFFFFF, false, 0xFFFF}));
+
+// Widths with and without a vector tail, the fixed tile widths among them,
+// over key pixels scattered through every lane.
+TEST_F(ScreenTest, KeyedDrawSkipsEveryKeyPixelAtAnyWidth) {
+  Bmp bmp = test::positionCoded(64, 2);
+  const auto isKey = [](long x, long y) { return (x * 7 + y) % 5 == 0 || (x > 20 && x < 30); };
+  for (long y = 0; y < 2; ++y)
+    for (long x = 0; x < 64; ++x)
+      if (isKey(x, y)) bmp.pixels[static_cast<size_t>(y * 64 + x)] = 0x0000FF;
+  auto image = picture(bmp);
+  for (long width : {64L, 48L, 37L, 32L, 17L, 16L, 5L}) {
+    fill(kMarker);
+    image->blitAlphaRect(1, 0, 1 + width, 2, 3, 7);
+    for (long y = 0; y < 2; ++y)
+      for (long x = 1; x < 1 + width && x < 64; ++x)
+        ASSERT_EQ(pixel(x + 2, y + 7), isKey(x, y) ? kMarker : positionCode(x, y))
+            << "width " << width << " at " << x << "," << y;
+    EXPECT_EQ(pixel(2, 7), kMarker);
+    EXPECT_EQ(pixel(std::min(width, 63L) + 3, 7), kMarker);
+  }
+}
 
 TEST_F(ScreenTest, KeyZeroDrawsEverythingEvenBlack) {
   Bmp bmp = test::solidBmp(2, 1, 0x0000FF);
