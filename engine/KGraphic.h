@@ -13,7 +13,7 @@
 // rectangles do not lie inside both surfaces is skipped whole (as a refused
 // hardware copy would be). Surfaces are never lost here, so nothing ever has
 // to be rebuilt. Every failure to load shows its message box and leaves the
-// image empty; an image without a surface draws nothing.
+// image as it was; an image without a surface draws nothing.
 //
 // A second load into an image that was not freed keeps the old surface and
 // its size; only the overlap of the new picture reaches it.

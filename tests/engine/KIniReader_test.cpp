@@ -105,8 +105,10 @@ TEST_F(IniFile, FolderIsNotAFileAndKeepsEarlierText) {
 }
 
 TEST_F(IniFile, NulByteEndsTheSearchedText) {
-  ASSERT_TRUE(ini.setIni(write("t.ini", std::string("[S]\r\na=1\r\n\0b=2\r\n", 18)).c_str()));
-  EXPECT_EQ(ini.getLength(), 18);
+  const char raw[] = "[S]\r\na=1\r\n\0b=2\r\n";
+  const std::string text(raw, sizeof raw - 1);
+  ASSERT_TRUE(ini.setIni(write("t.ini", text).c_str()));
+  EXPECT_EQ(ini.getLength(), static_cast<long>(text.size()));
   EXPECT_EQ(ini.getValue("S", "a"), 1);
   EXPECT_EQ(ini.getValue("S", "b"), 0);
 }
