@@ -2,8 +2,9 @@
 // scaled copy, present) at 1x and 2x, the two ways of feeding an RGB565
 // picture to the display device, and the pacing of 600 frames at 60 Hz.
 // Vsync is off throughout. The display is whatever SDL opens: an X server
-// (Xvfb) when DISPLAY is set, else SDL's dummy driver; the context lines
-// name the video driver and the renderer.
+// (Xvfb) when DISPLAY is set, else its offscreen driver, or its dummy one
+// with SDL_VIDEODRIVER=dummy; the context lines name the video driver and
+// the renderer.
 #include "KGraphic.h"
 #include "KWindow.h"
 
