@@ -18,6 +18,18 @@ void FontSheets::glyph(cairo_t *cr, const std::string &text, double x, double y,
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
+  if (text == "1" && w < h * 0.45) {
+    // Too narrow for the face's own one: a plain upright stroke reads better.
+    const double pad = std::min(style.rimWidth, 1.0);
+    cairo_rectangle(cr, x + pad, y + pad, w - 2 * pad, h - 2 * pad);
+    Paint::linear(cr, 0, y, 0, y + h, style.top, style.bottom);
+    cairo_fill_preserve(cr);
+    Paint::color(cr, style.rim);
+    cairo_set_line_width(cr, pad * 2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    return;
+  }
   Paint::font(cr, 10, true, style.condensed);
   cairo_text_extents_t e;
   cairo_text_extents(cr, text.c_str(), &e);

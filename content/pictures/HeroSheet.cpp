@@ -250,13 +250,13 @@ void flyingLife(cairo_t *cr, int f) {
 // The shield: a ring of light whose bright knot goes once round in 17 steps.
 void shield(cairo_t *cr, int f) {
   const double a = f * kTau / 17;
-  Paint::ellipse(cr, 24, 27, 22, 9);
+  Paint::ellipse(cr, 24, 27, 19, 8);
   Paint::color(cr, 0x80e8ff);
   cairo_set_line_width(cr, 2.4);
   cairo_stroke(cr);
   for (int i = 0; i < 3; ++i) {
     const double b = a + i * kTau / 3;
-    const double x = 24 + 22 * std::cos(b), y = 27 + 9 * std::sin(b);
+    const double x = 24 + 19 * std::cos(b), y = 27 + 8 * std::sin(b);
     Paint::ellipse(cr, x, y, i == 0 ? 4.5 : 2.6, i == 0 ? 4.5 : 2.6);
     Paint::color(cr, i == 0 ? 0xffffff : 0xb0f4ff);
     Paint::fillStroke(cr, 0x1a6a8a, 1.0);

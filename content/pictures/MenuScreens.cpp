@@ -1,5 +1,6 @@
 #include "MenuScreens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -164,7 +165,9 @@ void optionsBand(cairo_t *cr) {
 Image litLabel(const char *text) {
   Canvas c(280, 30);
   cairo_t *cr = c.cr();
-  Paint::roundedRect(cr, 26, 1, 220, 28, 14);
+  Paint::font(cr, 20, true);
+  const double width = std::max(110.0, Paint::textWidth(cr, text) + 40);
+  Paint::roundedRect(cr, 26, 1, width, 28, 14);
   Paint::linear(cr, 0, 1, 0, 29, 0xfff0a0, 0xd08a10);
   Paint::fillStroke(cr, 0x4a2a00, 1.6);
   Paint::title(cr, text, 44, 22, 20, 0xffffff, 0xfff4d0, 0x6a3000, 1.6, Paint::Align::left);
@@ -200,7 +203,7 @@ void scoresBand(cairo_t *cr) {
   cairo_translate(cr, 1, -126);
   Ui::backdrop(cr, 640, 126 + MenuScreens::kScoresHeight, 8);
   Ui::panel(cr, 10, 128, 620, MenuScreens::kScoresHeight - 4, 16);
-  Ui::heading(cr, "HIGH SCORES", 320, 156, 26);
+  Ui::heading(cr, "HIGH SCORES", 320, 153, 22);
   static const char *ranks[5] = {"1ST", "2ND", "3RD", "4TH", "5TH"};
   for (int k = 0; k < 5; ++k) {
     const double y = 159 + 55 * k;
@@ -242,29 +245,36 @@ void controlsBand(cairo_t *cr, bool backLit) {
   cairo_translate(cr, 0, -125);
   Ui::backdrop(cr, 640, 125 + MenuScreens::kControlsHeight, 9);
   Ui::panel(cr, 10, 127, 620, MenuScreens::kControlsHeight - 4, 16);
-  Ui::heading(cr, "CONTROLS", 320, 163, 30);
+  Ui::heading(cr, "CONTROLS", 320, 164, 30);
   struct Entry {
     std::vector<std::string> keys;
     const char *what;
   };
   const Entry entries[6] = {
-      {{"\u2190", "\u2191", "\u2192", "\u2193"}, "walk, dig, push"},
-      {{"SPACE", "+\u2190"}, "eat without moving"},
-      {{"CTRL", "B"}, "drop a bomb"},
+      {{"\u2190", "\u2192", "\u2191", "\u2193"}, "walk, dig and push"},
+      {{"SPACE", "+", "\u2190\u2192\u2191\u2193"}, "eat without moving"},
+      {{"LEFT CTRL", "or", "B"}, "drop a bomb"},
       {{"F1"}, "self-destruct"},
       {{"P"}, "pause"},
       {{"ESC"}, "leave the game"},
   };
   for (int i = 0; i < 6; ++i) {
-    const double col = i % 2, row = i / 2;
-    const double x = 30 + col * 300, y = 180 + row * 62;
-    double kx = x;
+    const double y = 174 + i * 34.0;
+    // keys right-aligned against the middle, what they do to the right
+    double total = 0;
+    for (const std::string &k : entries[i].keys) total += (k == "+" || k == "or" ? 22 : k.size() > 3 ? 78 : 30) + 5;
+    double kx = 318 - total;
     for (const std::string &k : entries[i].keys) {
-      const double w = k.size() > 3 ? 64 : 34;
-      Ui::keyCap(cr, kx, y, w, 32, k);
+      if (k == "+" || k == "or") {
+        Ui::label(cr, k, kx + 11, y + 20, 14, Ui::kInkDim, Paint::Align::center);
+        kx += 27;
+        continue;
+      }
+      const double w = k.size() > 3 ? 78 : 30;
+      Ui::keyCap(cr, kx, y, w, 26, k);
       kx += w + 5;
     }
-    Ui::label(cr, entries[i].what, x + 152, y + 22, 16, Ui::kInk);
+    Ui::label(cr, entries[i].what, 332, y + 19, 16, Ui::kInk);
   }
   Ui::button(cr, 200, 380, 240, 36, "BACK", backLit, 20);
 }

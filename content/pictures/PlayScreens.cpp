@@ -98,36 +98,40 @@ void panelFrame(cairo_t *cr, uint32_t body, uint32_t bodyDark) {
   Ui::panel(cr, 0, 0, PlayScreens::kPanelWidth, PlayScreens::kPanelHeight, 22, body, bodyDark);
 }
 
-void worldEmblem(cairo_t *cr, const World &w, double cx, double cy) {
-  Paint::ellipse(cr, cx, cy, 30, 30);
-  Paint::radial(cr, cx - 8, cy - 10, 2, 34, w.panelLight, w.panelDark);
-  Paint::fillStroke(cr, Ui::kGoldDark, 3);
-  cairo_save(cr);
-  Paint::ellipse(cr, cx, cy, 27, 27);
-  cairo_clip(cr);
-  cairo_rectangle(cr, cx - 30, cy + 8, 60, 30);
-  Paint::color(cr, w.earth);
+void tileStrip(cairo_t *cr, const World &w, const Image &blocks) {
+  // earth, a rock, a diamond, a wall, lava and the open door, at 3/4 size
+  const int ids[6] = {1, 32, 52, 16, 84, 14};
+  Canvas strip(6 * 48, 48);
+  for (int i = 0; i < 6; ++i) {
+    Image one = blocks.crop((ids[i] % 16) * 48, (ids[i] / 16) * 48, (ids[i] % 16) * 48 + 48, (ids[i] / 16) * 48 + 48);
+    strip.drawImage(one, i * 48.0, 0, true);
+  }
+  Paint::roundedRect(cr, 30, 66, 240, 44, 8);
+  Paint::color(cr, Paint::darker(w.panelDark, 0.4));
   cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 42, 70);
+  cairo_scale(cr, 0.75, 0.75);
+  cairo_set_source_surface(cr, strip.surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
   cairo_restore(cr);
-  WeaselPose p;
-  p.view = WeaselPose::View::front;
-  hero(cr, cx - 24 * 1.0, cy - 36, 1.0, p);
 }
 
-void worldPanelArt(cairo_t *cr, const World &w) {
+void worldPanelArt(cairo_t *cr, const World &w, const Image &blocks) {
   panelFrame(cr, w.panel, w.panelDark);
-  Ui::heading(cr, w.caption, 150, 58, w.caption.size() > 8 ? 30 : 36);
   Ui::label(cr, "WORLD", 150, 22, 11, Ui::kGold, Paint::Align::center);
+  Ui::heading(cr, w.caption, 150, 56, w.caption.size() > 8 ? 28 : 34);
+  tileStrip(cr, w, blocks);
   // the goal: right-aligned at 118, y 122; the time: centred 100..164, y 162
-  Ui::well(cr, 44, 116, 80, 38);
-  gemIcon(cr, 30, 134, 1.0);
-  Ui::label(cr, "diamonds", 132, 133, 15, Ui::kInk);
-  Ui::label(cr, "to collect", 132, 150, 15, Ui::kInk);
-  Ui::well(cr, 94, 156, 76, 38);
+  Ui::well(cr, 44, 117, 80, 35);
+  gemIcon(cr, 28, 134, 1.0);
+  Ui::label(cr, "diamonds", 132, 132, 15, Ui::kInk);
+  Ui::label(cr, "to collect", 132, 149, 15, Ui::kInk);
+  Ui::well(cr, 94, 157, 76, 35);
   clockIcon(cr, 72, 175, 11);
   Ui::label(cr, "time", 180, 181, 15, Ui::kInk);
   Ui::label(cr, "an arrow key starts", 150, 214, 13, Ui::kInkDim, Paint::Align::center);
-  worldEmblem(cr, w, 150, 82 + 0);
 }
 
 void bonusPanel(cairo_t *cr, const char *title, const char *line1, const char *line2,
@@ -301,9 +305,9 @@ void icon(cairo_t *cr) {
 
 }  // namespace
 
-void PlayScreens::worldPanel(PictureSet &set, const World &world) {
+void PlayScreens::worldPanel(PictureSet &set, const World &world, const Image &blocks) {
   set.add("niveaux/" + world.name + "panel.bmp",
-          keyed(kPanelWidth, kPanelHeight, [&](cairo_t *cr) { worldPanelArt(cr, world); }));
+          keyed(kPanelWidth, kPanelHeight, [&](cairo_t *cr) { worldPanelArt(cr, world, blocks); }));
 }
 
 void PlayScreens::paint(PictureSet &set) {

@@ -5,6 +5,7 @@
 // twin, and the start-up picture and window icon.
 #pragma once
 
+#include "Image.h"
 #include "PictureSet.h"
 #include "World.h"
 
@@ -17,5 +18,6 @@ public:
   static constexpr long kTallyHeight = 405;
 
   static void paint(PictureSet &set);
-  static void worldPanel(PictureSet &set, const World &world);
+  // The world's intro panel shows a strip of its own blocks.
+  static void worldPanel(PictureSet &set, const World &world, const Image &blocks);
 };

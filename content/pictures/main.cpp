@@ -35,10 +35,10 @@ std::vector<Job> jobs() {
     list.push_back([&w](PictureSet &set) {
       Image sheet = BlockSheet::paint(w);
       set.add("niveaux/mini" + w.name + ".bmp", BlockSheet::preview(w, sheet));
+      PlayScreens::worldPanel(set, w, sheet);
       set.add("niveaux/" + w.name + ".bmp", std::move(sheet));
     });
     list.push_back([&w](PictureSet &set) { set.add("niveaux/" + w.name + "back.bmp", BackgroundSheet::paint(w)); });
-    list.push_back([&w](PictureSet &set) { PlayScreens::worldPanel(set, w); });
   }
   list.push_back([](PictureSet &set) { set.add("perso/belette.bmp", HeroSheet::paint()); });
   for (auto kind : {MonsterSheets::Kind::sly, MonsterSheets::Kind::walker, MonsterSheets::Kind::bird,
@@ -57,7 +57,8 @@ std::vector<Job> jobs() {
     set.add("niveaux/fontejaune.bmp", FontSheets::digits(tableJaune, gold));
     set.add("intro/levelselectnum.bmp", FontSheets::digits(kftable, big));
     set.add("interface/hiscorenum.bmp", FontSheets::digits(highNumTable, gold));
-    set.add("interface/smallfont.bmp", FontSheets::digits(ksmlnb, white));
+    const FontSheets::Style small{0xffffff, 0xd8e0ff, 0x080820, 1.0, false};
+    set.add("interface/smallfont.bmp", FontSheets::digits(ksmlnb, small));
     set.add("interface/bigfont.bmp", FontSheets::digits(kbignb, gold));
     set.add("niveaux/panelnum.bmp", FontSheets::digits(kNumbers, white));
     set.add("interface/alphab.bmp", FontSheets::letters(gold));
