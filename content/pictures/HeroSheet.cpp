@@ -70,11 +70,12 @@ void drawRow(cairo_t *cr, int row, int f) {
     p.lean = 0.18;
     p.eyes = 2;
     p.mouth = 2;
-    Weasel::draw(cr, p, hero);
+    // the earth flies out behind, so it is drawn first
     cairo_save(cr);
     if (row == 0) { cairo_translate(cr, 48, 0); cairo_scale(cr, -1, 1); }
-    dirt(cr, f, 36, 36, -1, -0.2, 11);
+    dirt(cr, f, 14, 36, -1, -0.4, 11);
     cairo_restore(cr);
+    Weasel::draw(cr, p, hero);
     return;
   }
   case 2: {

@@ -108,25 +108,25 @@ struct Painter {
   }
 
   void side() {
-    // far legs first, darker
-    part(-9 + legSwing(0.5) * p.stride, -4.5 - legLift(0.5), 3.4, 4.8, c.furDark);
-    part(6 + legSwing(0.0) * p.stride, -4.5 - legLift(0.0), 3.4, 4.8, c.furDark);
-    tail(-12, -16, -20, -31, -8);
-    part(-2, -15, 12.5, 8.6, c.fur);
+    // a long, low body: far legs first, darker
+    part(-12 + legSwing(0.5) * p.stride, -4.5 - legLift(0.5), 3.4, 4.6, c.furDark);
+    part(6 + legSwing(0.0) * p.stride, -4.5 - legLift(0.0), 3.4, 4.6, c.furDark);
+    tail(-15, -14, -22, -28, -6);
+    part(-4, -13.5, 14.5, 8.0, c.fur);
     cairo_save(cr);
-    Paint::ellipse(cr, -2, -15, 12.5, 8.6);
+    Paint::ellipse(cr, -4, -13.5, 14.5, 8.0);
     cairo_clip(cr);
-    Paint::ellipse(cr, 0, -9, 10, 4.6);
+    Paint::ellipse(cr, -1, -7.5, 12, 4.4);
     Paint::color(cr, c.belly);
     cairo_fill(cr);
     cairo_restore(cr);
-    part(-9 + legSwing(0.0) * p.stride, -4 - legLift(0.0), 3.6, 5, c.fur);
+    part(-12 + legSwing(0.0) * p.stride, -4 - legLift(0.0), 3.6, 4.8, c.fur);
     // the near front paw reaches forward when digging or pushing
     const double reach = p.arms;
     const double scrabble = std::sin(p.armSwing * kTau);
     const double ax = 7 + reach * (8 + scrabble * 3), ay = -5 - reach * (6 + scrabble * 2.5);
     if (reach > 0) {
-      cairo_move_to(cr, 4, -13);
+      cairo_move_to(cr, 4, -12);
       cairo_line_to(cr, ax, ay);
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
       Paint::color(cr, c.rim);
@@ -137,19 +137,24 @@ struct Painter {
       cairo_stroke(cr);
       part(ax, ay, 3.2, 2.8, c.belly);
     } else {
-      part(6 + legSwing(0.5) * p.stride, -4 - legLift(0.5), 3.6, 5, c.fur);
+      part(6 + legSwing(0.5) * p.stride, -4 - legLift(0.5), 3.6, 4.8, c.fur);
     }
-    // head
-    part(8, -3.5 - 21.5, 9.8, 9.3, c.fur);
-    part(4.5, -33.5, 3.6, 3.8, c.fur);
-    Paint::ellipse(cr, 4.5, -33.2, 1.8, 2);
+    // head on a short neck, pointed snout
+    part(9, -23.5, 9.4, 8.8, c.fur);
+    part(5.5, -31.5, 3.5, 3.7, c.fur);
+    Paint::ellipse(cr, 5.5, -31.2, 1.8, 2);
     Paint::color(cr, c.earInner);
     cairo_fill(cr);
-    part(15.8, -22.5, 6.2, 4.4, c.belly);
-    part(21.5, -23.8, 2.2, 1.9, c.nose, 0, 1.0);
-    eye(11.2, -27.3, 2.9, 3.5);
-    mouth(17.3, -19.5, 4.5);
-    Paint::ellipse(cr, 8.5, -21.5, 2.4, 1.5);
+    cairo_move_to(cr, 12, -27);
+    cairo_curve_to(cr, 17, -26.5, 21, -24.5, 22, -22);
+    cairo_curve_to(cr, 21, -19, 16, -17.5, 11.5, -18);
+    cairo_close_path(cr);
+    Paint::color(cr, c.belly);
+    Paint::fillStroke(cr, c.rim, 1.6);
+    part(21.3, -22.6, 2.0, 1.8, c.nose, 0, 1.0);
+    eye(11.8, -25.8, 2.8, 3.3);
+    mouth(16.5, -19.4, 4.0);
+    Paint::ellipse(cr, 8.5, -20, 2.3, 1.4);
     Paint::color(cr, 0xff8080, 0.45);
     cairo_fill(cr);
   }
