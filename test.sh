@@ -29,12 +29,13 @@ case "$mode" in
     run_suite build
 
     echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
-    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVORBLEY_SANITIZE=ON
-    cmake --build build-asan -j "$jobs"
-    echo "== tests under the sanitizers"
+    # Set before the build: the data generators run under the sanitizers too.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    configure build-asan -DCMAKE_BUILD_TYPE=Debug -DVORBLEY_SANITIZE=ON
+    cmake --build build-asan -j "$jobs"
+    echo "== tests under the sanitizers"
     run_suite build-asan
     echo "== all tests passed"
     ;;
