@@ -1,0 +1,116 @@
+#include "CLevel.h"
+
+#include "FontTables.h"
+#include "KGraphic.h"
+#include "KMiscTools.h"
+#include "KText.h"
+
+#include <cstring>
+
+namespace {
+
+KGraphic *loadPicture(const char *name) {
+  auto *picture = new KGraphic;
+  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
+  return picture;
+}
+
+template <typename T> void deleteOwned(T *&object) {
+  delete object;
+  object = nullptr;
+}
+
+// Tiles per row of a sheet, 0 when there is no picture to take them from.
+long tilesPerRow(const KGraphic *sheet, long tileWidth) {
+  if (!sheet || tileWidth <= 0) return 0;
+  return sheet->_imageWidth / tileWidth;
+}
+
+long tileLeft(const KGraphic *sheet, long tileWidth, long id) {
+  const long n = tilesPerRow(sheet, tileWidth);
+  return n > 0 ? (id % n) * tileWidth : 0;
+}
+
+long tileTop(const KGraphic *sheet, long tileWidth, long tileHeight, long id) {
+  const long n = tilesPerRow(sheet, tileWidth);
+  return n > 0 ? (id / n) * tileHeight : 0;
+}
+
+}  // namespace
+
+CLevel::CLevel()
+    : surf_blocs(nullptr), surf_miniblocs(nullptr), surf_fond(nullptr), layerStorage{},
+      layerBackScroll{}, _backblocXCount(0), _backblocYCount(0), _backblocWidth(0),
+      _backblocHeight(0), _backblocTotal(0), _blocXCount(0), _blocYCount(0), _blocWidth(48),
+      _blocHeight(48), _backgroundID(0), _screenWidth(640), _screenHeight(405), _curScrollX(0),
+      _curScrollY(0), _blocTotal(0), superBlocsPtr(nullptr), backLevelPtr(nullptr),
+      oldVorbleyPosX(-1), oldVorbleyPosY(-1), surf_grignote(nullptr), surf_grignbuffer(nullptr),
+      surf_lavemask(nullptr), surf_bomb(nullptr), surf_panel(nullptr), surf_gameOver(nullptr),
+      surf_yes(nullptr), surf_no(nullptr), _sentAway(false), _gotSolved(false), _panelPosX(0),
+      _panelSpeedX(0), _diamondCount(0), _diamondQuota(78), _diamondLeftToWin(0), _timeLeft(0),
+      _normalTime(0), _levelIndex(0), numbersText(nullptr), _GameOvpanelPosX(0),
+      _gameOverspeedX(0), _exitDoorX(0), _exitDoorY(0), _levelType(0) {
+  numbersText = new KText(KMiscTools::makeFilePath("data\\niveaux\\panelnum.bmp"), kNumbers);
+  surf_grignote = loadPicture("data\\perso\\grignote.bmp");
+  surf_grignbuffer = loadPicture("data\\perso\\grignote.bmp");
+  surf_lavemask = loadPicture("data\\perso\\lavemask.bmp");
+  surf_bomb = loadPicture("data\\perso\\bombe.bmp");
+  SetBlocSize(48, 48);
+}
+
+CLevel::~CLevel() {
+  FreeLevel();
+  deleteOwned(surf_gameOver);
+  deleteOwned(surf_yes);
+  deleteOwned(surf_no);
+  deleteOwned(surf_bomb);
+  deleteOwned(surf_panel);
+  deleteOwned(surf_lavemask);
+  deleteOwned(surf_grignbuffer);
+  deleteOwned(surf_grignote);
+  deleteOwned(surf_miniblocs);
+  deleteOwned(surf_blocs);
+  deleteOwned(surf_fond);
+  deleteOwned(numbersText);
+}
+
+void CLevel::appendText(char *buffer, size_t size, const char *text) {
+  if (size == 0) return;
+  size_t used = std::strlen(buffer);
+  while (text && *text && used + 1 < size) buffer[used++] = *text++;
+  buffer[used] = '\0';
+}
+
+const char *CLevel::mapMarker(long mapId) {
+  switch (mapId) {
+  case 161: return " | key |";
+  case 162: return " | enigmo door | ";
+  case 3: return " | secret door |";
+  default: return nullptr;
+  }
+}
+
+// --- sheet geometry -----------------------------------------------------------
+
+void CLevel::SetBlocSize(long w, long h) {
+  _blocWidth = w;
+  _blocHeight = h;
+}
+
+long CLevel::GetBlocLeft(long id) { return tileLeft(surf_blocs, _blocWidth, id); }
+long CLevel::GetBlocTop(long id) { return tileTop(surf_blocs, _blocWidth, _blocHeight, id); }
+long CLevel::GetFondBlocLeft(long id) { return tileLeft(surf_fond, 32, id); }
+long CLevel::GetFondBlocTop(long id) { return tileTop(surf_fond, 32, 32, id); }
+long CLevel::GetTinyBlocLeft(long id) { return tileLeft(surf_miniblocs, 6, id); }
+long CLevel::GetTinyBlocTop(long id) { return tileTop(surf_miniblocs, 6, 6, id); }
+
+// --- state ------------------------------------------------------------------------
+
+void CLevel::resetTime() { _timeLeft = _normalTime; }
+bool CLevel::isSecretLevel() { return _levelType != 'L'; }
+long CLevel::getLevelWidth() { return _blocXCount * 48; }
+long CLevel::getTimeLeft() { return _timeLeft; }
+long CLevel::getLeftDiamond() { return _diamondLeftToWin; }
+long CLevel::getDiamondLeftToOpenDoor() { return _diamondLeftToWin; }
+bool CLevel::gotSolved() { return _gotSolved; }
+char CLevel::getLevelType() { return _levelType; }

@@ -1,0 +1,56 @@
+// CMiscObjects: the short-lived effects of play - a pool of 20 score pop-ups
+// and a pool of 7 explosions - and the score bar's pictures and fonts. One
+// object per game, reached through cmiscObjects.
+//
+// Rules that hold for it:
+// - a request takes the first dead entry of its pool in index order; a full
+//   pool drops the request silently (no sound, no message);
+// - an explosion is placed one cell up and left of the cell it was asked for,
+//   so that its 144 x 144 picture and its 3 x 3 blast centre on that cell;
+// - surf_elements is the level's block sheet, not owned (setBitmaps).
+#pragma once
+
+class KGraphic;
+class KText;
+
+struct sFifty {
+  bool alive;
+  float x, y;    // top-left corner at the start, level pixels
+  float speedy;  // not used
+  float timer;   // pixels risen so far
+};
+
+struct sExplo {
+  bool alive;
+  float x, y;    // top-left corner of the 144 x 144 picture, level pixels
+  float timer;   // displays since the frame last advanced
+  long anim;     // picture frame 0..22
+};
+
+class CMiscObjects {
+public:
+  static constexpr int kFifties = 20;
+  static constexpr int kExplosions = 7;
+
+  CMiscObjects();
+  ~CMiscObjects();
+  CMiscObjects(const CMiscObjects &) = delete;
+  CMiscObjects &operator=(const CMiscObjects &) = delete;
+
+  // Every pop-up and explosion dead.
+  void resetFifty();
+  void setBitmaps(KGraphic *blocks);
+  // An explosion for the cell whose top-left level pixel is (x, y), with its
+  // sound at half the effects volume.
+  void addExplo(float x, float y);
+  // A fifty-points pop-up at level pixel (x, y).
+  void addFifty(float x, float y);
+
+  sFifty fifties[kFifties];
+  sExplo explo[kExplosions];
+  KGraphic *surf_elements;   // the level's block sheet, not owned
+  KGraphic *surf_explosion;  // "data\perso\explosion.bmp", 23 frames of 144 x 144
+  KGraphic *surf_scoreBar;   // "data\interface\menu.bmp"
+  KText *kSmallNumbers;      // "data\interface\smallfont.bmp"
+  KText *kBigNumbers;        // "data\interface\bigfont.bmp"
+};

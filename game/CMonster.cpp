@@ -1,0 +1,114 @@
+#include "CMonster.h"
+
+#include "CLevel.h"
+#include "CMiscObjects.h"
+#include "Globals.h"
+#include "KGraphic.h"
+#include "KMiscTools.h"
+
+#include <cstdlib>
+
+namespace {
+
+KGraphic *loadSheet(const char *name) {
+  auto *sheet = new KGraphic;
+  sheet->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
+  return sheet;
+}
+
+void freeSheet(KGraphic *&sheet) {
+  delete sheet;
+  sheet = nullptr;
+}
+
+bool isFlyer(const sMonster &m) { return m.type == kMonsterBird || m.type == kMonsterBat; }
+
+}  // namespace
+
+CMonster::CMonster()
+    : vorblX(0), vorblY(0), monsters{}, surf_Sly(nullptr), surf_Walker(nullptr),
+      surf_Bird(nullptr), surf_Bat(nullptr), surf_Rat(nullptr), surf_Darker(nullptr) {
+  loadGraphics();
+  reset();
+}
+
+CMonster::~CMonster() { freeGraphics(); }
+
+bool CMonster::loadGraphics() {
+  surf_Sly = loadSheet("data\\perso\\slymon.bmp");
+  surf_Walker = loadSheet("data\\perso\\guarder.bmp");
+  surf_Bird = loadSheet("data\\perso\\flyber.bmp");
+  surf_Bat = loadSheet("data\\perso\\bat.bmp");
+  surf_Rat = loadSheet("data\\perso\\rat.bmp");
+  surf_Darker = loadSheet("data\\perso\\vorbleynoir.bmp");
+  return true;
+}
+
+bool CMonster::freeGraphics() {
+  freeSheet(surf_Sly);
+  freeSheet(surf_Walker);
+  freeSheet(surf_Bird);
+  freeSheet(surf_Bat);
+  freeSheet(surf_Rat);
+  freeSheet(surf_Darker);
+  return true;
+}
+
+void CMonster::reset() {
+  for (sMonster &m : monsters) {
+    m.alive = false;
+    m.killed = false;
+  }
+}
+
+void CMonster::add(long type, long x, long y) {
+  for (sMonster &m : monsters) {
+    if (m.alive) continue;
+    m.alive = true;
+    m.killed = false;
+    m.type = static_cast<int16_t>(type);
+    m.posX = m.startX = static_cast<float>(x);
+    m.posY = m.startY = static_cast<float>(y);
+    m.speedx = -1.0f;
+    m.speedy = 0.0f;
+    m.timer = 0;
+    m.maxTimer = (type == kMonsterBat || type == kMonsterRat) ? 1 : 2;
+    m.startAnim = 0;
+    m.maxAnim = 15;
+    m.animIndex = std::rand() % 15;
+    m.demarche = 1;
+    m.destX = m.destY = 0.0f;
+    return;
+  }
+}
+
+long CMonster::getKillCount() {
+  long count = 0;
+  for (const sMonster &m : monsters)
+    if (!m.alive && m.killed) ++count;
+  return count;
+}
+
+void CMonster::killMonster(sMonster *m) {
+  if (!m) return;
+  m->alive = false;
+  m->killed = true;
+}
+
+sMonster *CMonster::getMonsterPtr(long index) {
+  if (index < 0 || index >= kMaxMonsters) return nullptr;
+  return &monsters[index];
+}
+
+void CMonster::thereIsArockHere(long posiX, long posiY) {
+  const auto bx = static_cast<float>(posiX);
+  const auto by = static_cast<float>(posiY);
+  for (sMonster &m : monsters) {
+    if (!m.alive || isFlyer(m)) continue;
+    if (!CLevel::RectOverlap(m.posX + 2, m.posY + 4, m.posX + 46, m.posY + 42, bx + 2, by + 2,
+                             bx + 46, by + 46))
+      continue;
+    killMonster(&m);
+    if (cmiscObjects) cmiscObjects->addExplo(m.posX, m.posY);
+  }
+}

@@ -1,0 +1,75 @@
+// CMonster: the monster set of one game - a fixed table of 100 records and
+// the six sprite sheets. The level spawns monsters into it for every level
+// (reset, then add in map order); the world step and the blasts kill them.
+//
+// Rules that hold for it:
+// - a record is free when it is not alive; add takes the first free record
+//   in index order and silently drops a spawn when all 100 are alive;
+// - a killed record stays killed (and counts in getKillCount) until the next
+//   reset, or until a killed darker comes back;
+// - birds and bats fly over the grid: falling blocks do not crush them.
+#pragma once
+
+#include <cstdint>
+
+class KGraphic;
+
+// Monster kinds (sMonster::type), as the level spawns them.
+constexpr long kMonsterSly = 1;
+constexpr long kMonsterWalker = 2;
+constexpr long kMonsterBird = 3;
+constexpr long kMonsterBat = 4;
+constexpr long kMonsterDarker = 5;
+constexpr long kMonsterRat = 6;
+
+struct sMonster {
+  int16_t type;        // kind 1..6
+  bool alive;          // in play: moved, drawn, dangerous
+  float speedx, speedy;  // pixels per frame
+  float posX, posY;    // top-left corner, level pixels
+  float startX, startY;  // spawn position; a killed darker comes back here
+  long animIndex;      // sprite frame (sheet column)
+  long maxAnim;        // last frame, 15
+  long timer;          // frames towards the next sprite frame
+  long maxTimer;       // frames per sprite frame, minus one
+  long startAnim;      // first frame, 0
+  long demarche;       // facing, the sheet row: 0 right, 1 left, 2 down, 3 up
+  float destX, destY;  // darker: the hero's cell at its last decision
+  bool killed;         // killed in this level
+};
+
+class CMonster {
+public:
+  static constexpr int kMaxMonsters = 100;
+
+  CMonster();
+  ~CMonster();
+  CMonster(const CMonster &) = delete;
+  CMonster &operator=(const CMonster &) = delete;
+
+  // The six sheets, each loaded with the blue key; always true.
+  bool loadGraphics();
+  bool freeGraphics();
+
+  // Every record free and not killed.
+  void reset();
+  // A new monster of kind type at level pixel (x, y), heading left.
+  void add(long type, long x, long y);
+  // Records not alive and killed: the level's kills that did not come back.
+  long getKillCount();
+  void killMonster(sMonster *m);
+  // The record at index 0..99, null outside.
+  sMonster *getMonsterPtr(long index);
+  // Kills every walking monster in the cell-sized box just under a falling
+  // block whose lower edge is at (posiX, posiY), each with a blast.
+  void thereIsArockHere(long posiX, long posiY);
+
+  long vorblX, vorblY;              // the hero's position at the last animate
+  sMonster monsters[kMaxMonsters];  // the records
+  KGraphic *surf_Sly;
+  KGraphic *surf_Walker;
+  KGraphic *surf_Bird;
+  KGraphic *surf_Bat;
+  KGraphic *surf_Rat;
+  KGraphic *surf_Darker;
+};

@@ -1,0 +1,113 @@
+// CVorbley: the player's hero, one per game, reached through bestiole. It
+// holds the hero's position and step, its counters (score, lives, bombs,
+// compass, pill, key), its death and invincibility state, the flying
+// extra-life icon and the name entry's state.
+//
+// Rules that hold for it:
+// - posX and posY are level pixels of the hero's top-left corner, never
+//   negative; its cell is the position divided by 48;
+// - the hero is invincible exactly while _blinking is below 20;
+// - killVorbley alone decides what a death costs; every source of death
+//   (the hero's own frame, the world step, the monsters, the blasts) calls it;
+// - without a level (levelPtr null) every operation on the grid does nothing
+//   or answers false.
+//
+// Split by concern: CVorbley.cpp (life cycle, counters, position),
+// CVorbley_items.cpp (what eaten items do, door tests), CVorbley_death.cpp
+// (death, invincibility, the flying extra life).
+#pragma once
+
+#include "KText.h"
+
+#include <cstdint>
+
+class KGraphic;
+
+class CVorbley {
+public:
+  static constexpr int kHighFontEntries = 100;
+
+  CVorbley();
+  ~CVorbley();
+  CVorbley(const CVorbley &) = delete;
+  CVorbley &operator=(const CVorbley &) = delete;
+
+  // --- life cycle and position (CVorbley.cpp) ----------------------------------
+  void loadSurfaces();
+  void freeSurfaces();
+  // 3 lives, score 0, no items, alive, a fresh invincibility.
+  void reInitVorbleyCounters();
+  // The start cell, in level pixels (the level loader calls it).
+  void SetStartPos(long x, long y);
+  // Back on the start cell; the level's clock and lava restart.
+  void ResetPos();
+  void SetHeroDisplayCoords(long x, long y);
+  float GetWidth();
+  float GetHeight();
+  long getX();
+  long getY();
+  long getScore();
+  void setScore(long newScore);
+  long getLifeCount();
+  long getbombCount();
+  long getCompassCount();
+  long getKeyCount();
+  bool getTransitionState();
+
+  // --- items and doors (CVorbley_items.cpp) ------------------------------------
+  // The effect of an eaten item code, with its sound.
+  void hadSomeFood(long foodType);
+  // Door tests on the exact cell the hero stands on; a true test starts the
+  // door animation.
+  bool isOnExitDoor();
+  bool isOnSecretDoor();
+  bool isOnEnigmoDoor(bool removeKey);
+
+  // --- death (CVorbley_death.cpp) ----------------------------------------------
+  void killVorbley();
+  bool isVorbleyInvincible();
+  // One more life, with its icon flying from the hero to the score bar.
+  void addFlyingLife();
+
+  char highName[3];              // name being typed
+  char highNameCount;            // letter being typed, 0..2
+  KGraphic *surf_bomb;           // owned slot, never loaded by the hero
+  KGraphic *surf_hipanel;        // name entry panel
+  KText *text_highscoresFont;    // name entry letters
+  KFont highFontsTable[kHighFontEntries];  // their glyph table
+  long _hiposX;                  // name entry panel position
+  long _hispeedX;                // its speed
+  long _higoAway;                // it is leaving
+  long posX, posY;               // level pixels, top-left corner
+  long speedX, speedY;           // step direction per axis: -1, 0, +1
+  float startX, startY;          // start cell, level pixels
+  float displayX, displayY;      // screen position, set by the level drawing
+  long animTimer;                // frames since the frame last advanced
+  long animCount;                // frame 0..15 (sheet column)
+  long animIndex;                // animation 0..17 (sheet row)
+  long score;
+  long _playerscore;             // score kept when the last life is lost
+  bool _isDigging;               // the step goes into a cell just eaten
+  long _lifeCount;
+  long _bombCount;               // 0..9
+  long _compassCount;            // 1 once a compass was eaten
+  long _pillCount;               // 1 once a pill was eaten
+  bool _isDead;                  // lost a life, not shown
+  long _blinkingTimer;           // frames in the current blinking step
+  long _blinking;                // invincible while below 20
+  long _blinkingSpeed;           // frames per blinking step
+  float _sourceX, _sourceY;      // where the hero died
+  float _progression;            // return to the start, 0..100
+  bool _transition;              // the return to the start runs
+  int16_t _keyCount;             // 1 while carrying the enigmo door's key
+  bool _isFlyingLife;            // the extra-life icon flies
+  float _flyingLifeX, _flyingLifeY;            // its screen position
+  float _flyingLifeSpeedX, _flyingLifeSpeedY;  // its step per frame
+  float _flyingProgress;         // frames it has flown
+  KGraphic *surf_vorbley;        // the hero's sprite sheet
+
+private:
+  // The hero's exact cell when it stands on one, else false.
+  bool standsOnCell(long &bx, long &by) const;
+  bool startDoorAnimation();
+};
