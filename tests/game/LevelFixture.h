@@ -26,7 +26,7 @@
 namespace test {
 
 class LevelFixture : public ::testing::Test {
-protected:
+public:
   void SetUp() override {
     KGraphic::setScreenSize(640, 480, 16);
     data = std::make_unique<DataFolder>();
@@ -59,6 +59,14 @@ protected:
   void load(const std::vector<std::string> &lines, char type = 'L',
             const std::string &description = "400", const std::string &sheet = "jungle.bmp") {
     data->addLevel(1, type, lines, description, sheet);
+    ASSERT_TRUE(levelPtr->LoadLevel(1, type, true));
+  }
+
+  // Loads a single row of map ids as position 1.
+  void loadIds(const std::vector<long> &ids, char type = 'L') {
+    std::vector<sBloc> cells;
+    for (long id : ids) cells.push_back(sBloc{false, id, 0});
+    data->addLevelIds(1, type, static_cast<long>(ids.size()), 1, cells);
     ASSERT_TRUE(levelPtr->LoadLevel(1, type, true));
   }
 

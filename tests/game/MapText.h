@@ -169,8 +169,16 @@ public:
   void addLevel(long n, char type, const std::vector<std::string> &lines,
                 const std::string &description = "400",
                 const std::string &sheet = "jungle.bmp") {
+    addLevelIds(n, type, static_cast<long>(lines.empty() ? 0 : lines.front().size()),
+                static_cast<long>(lines.size()), cellsOf(lines), description, sheet);
+  }
+
+  // The same with the map's ids given one by one.
+  void addLevelIds(long n, char type, long width, long height, const std::vector<sBloc> &ids,
+                   const std::string &description = "400",
+                   const std::string &sheet = "jungle.bmp") {
     const std::string key = std::string(1, type) + std::to_string(n);
-    writeMapText(path("maps/" + key + ".mapd"), lines, description, sheet);
+    writeMapIds(path("maps/" + key + ".mapd"), width, height, ids, description, sheet);
     if (!order_.count(n)) order_[n] = n;
     maps_[key] = "data\\maps\\" + key + ".mapd";
     writeIndexes();
