@@ -104,6 +104,17 @@ long CLevel::GetFondBlocTop(long id) { return tileTop(surf_fond, 32, 32, id); }
 long CLevel::GetTinyBlocLeft(long id) { return tileLeft(surf_miniblocs, 6, id); }
 long CLevel::GetTinyBlocTop(long id) { return tileTop(surf_miniblocs, 6, 6, id); }
 
+void CLevel::setSourceRect(sSuperBloc &cell, long id) {
+  // GetBlocLeft and GetBlocTop in one: the step does this at every frame change.
+  const long n = tilesPerRow(surf_blocs, _blocWidth);
+  const long left = n > 0 ? (id % n) * _blocWidth : 0;
+  const long top = n > 0 ? (id / n) * _blocHeight : 0;
+  cell.x1 = static_cast<float>(left);
+  cell.y1 = static_cast<float>(top);
+  cell.x2 = cell.x1 + static_cast<float>(_blocWidth);
+  cell.y2 = cell.y1 + static_cast<float>(_blocHeight);
+}
+
 // --- state ------------------------------------------------------------------------
 
 void CLevel::resetTime() { _timeLeft = _normalTime; }

@@ -240,12 +240,18 @@ private:
   // CLevel_world.cpp
   void stepCell(long x, long y);
   void stepNibble(sSuperBloc &cell);
-  void stepFallingRock(long x, long y);
-  void stepFallingDiamond(long x, long y);
-  void stepSlidingDiamond(long x, long y);
-  void stepSlidingRock(long x, long y);
-  void stepAnimation(long x, long y);
+  void stepFallingRock(sSuperBloc &rock, long x, long y);
+  void stepFallingDiamond(sSuperBloc &diamond, long x, long y);
+  void stepSlidingDiamond(sSuperBloc &diamond, long x, long y);
+  void stepSlidingRock(sSuperBloc &rock, long x, long y);
+  void stepAnimation(sSuperBloc &cell, long x, long y);
   void spreadLava(long x, long y);
+  void crushMonstersUnder(long x, long y, const sSuperBloc &block);
   bool crushesHero(long x, long y, const sSuperBloc &block);
   void tickClock();
+
+  // What the world step reads once when it begins.
+  bool _walkersToCrush = false;  // a walking monster is alive
+  long _stepHeroX = 0;           // the hero's position
+  long _stepHeroY = 0;
 };

@@ -65,13 +65,6 @@ constexpr sFlyer kHardModeFlyers[8] = {{4, 0, 0},    {4, 640, 0},    {4, 640, 20
 
 // --- building the grid --------------------------------------------------------
 
-void CLevel::setSourceRect(sSuperBloc &cell, long id) {
-  cell.x1 = static_cast<float>(GetBlocLeft(id));
-  cell.y1 = static_cast<float>(GetBlocTop(id));
-  cell.x2 = cell.x1 + static_cast<float>(_blocWidth);
-  cell.y2 = cell.y1 + static_cast<float>(_blocHeight);
-}
-
 void CLevel::buildCell(sSuperBloc &cell, long mapId, long x, long y) {
   const long id = normalisedId(mapId);
   const long px = 48 * x;

@@ -11,6 +11,7 @@
 #include "Sounds.h"
 
 #include <cmath>
+#include <cstdlib>
 
 const long rndTable[10] = {0, -10, -4, -2, -6, -3, -7, -2, -4, -1};
 
@@ -61,6 +62,12 @@ void CLevel::AnimateLevel() {
   openEnigmoDoor();
   tickClock();
   if (!superBlocsPtr) return;
+  // Nothing comes to life during a step, so without walking monsters now the
+  // falling blocks have none to crush.
+  _walkersToCrush = monsters && monsters->hasWalkingMonster();
+  // Nor does the hero move.
+  _stepHeroX = bestiole ? bestiole->getX() : 0;
+  _stepHeroY = bestiole ? bestiole->getY() : 0;
   // Columns left to right, each from the bottom up: a block that moves down
   // or left is not met again this step, one that moves right is.
   for (long x = 0; x < _blocXCount; ++x)
@@ -77,20 +84,28 @@ void CLevel::tickClock() {
   }
 }
 
-void CLevel::stepCell(long x, long y) {
+inline void CLevel::stepCell(long x, long y) {
   sSuperBloc &cell = superBlocsPtr[y * _blocXCount + x];
-  stepNibble(cell);
+  if (cell.beingEaten) stepNibble(cell);
   if (cell.beingEatenTimer >= 1 && ++cell.beingEatenTimer >= kHoldSteps) cell.beingEatenTimer = 0;
   if (cell.id == 0) return;
-  if (cell.type == kTypeRock && cell.speedx == 0) stepFallingRock(x, y);
-  if (cell.type == kTypeDiamond && cell.speedx == 0) stepFallingDiamond(x, y);
-  if (cell.type == kTypeDiamond) stepSlidingDiamond(x, y);
-  if (cell.type == kTypeRock) stepSlidingRock(x, y);
-  stepAnimation(x, y);
+  // A rock stays a rock and a diamond a diamond while it is stepped: only
+  // its cell may change, by its moving away.
+  switch (cell.type) {
+  case kTypeRock:
+    if (cell.speedx == 0) stepFallingRock(cell, x, y);
+    if (cell.type == kTypeRock) stepSlidingRock(cell, x, y);
+    break;
+  case kTypeDiamond:
+    if (cell.speedx == 0) stepFallingDiamond(cell, x, y);
+    if (cell.type == kTypeDiamond) stepSlidingDiamond(cell, x, y);
+    break;
+  default: break;
+  }
+  if (cell.animated) stepAnimation(cell, x, y);
 }
 
-void CLevel::stepNibble(sSuperBloc &cell) {
-  if (!cell.beingEaten) return;
+inline void CLevel::stepNibble(sSuperBloc &cell) {
   if (++cell.beingEatenStepTime < 2) return;
   cell.beingEatenStepTime = 0;
   if (++cell.beingEatenStep <= kNibbleSteps) return;
@@ -99,17 +114,24 @@ void CLevel::stepNibble(sSuperBloc &cell) {
   cell.id = 0;
 }
 
-bool CLevel::crushesHero(long x, long y, const sSuperBloc &block) {
-  return bestiole && block.depy > kCrushTravel &&
-         isOverlappingBloc(x, y + 1, bestiole->getX(), bestiole->getY());
+inline void CLevel::crushMonstersUnder(long x, long y, const sSuperBloc &block) {
+  if (_walkersToCrush)
+    monsters->thereIsArockHere(48 * x, static_cast<long>(static_cast<float>(48 * (y + 1)) + block.depy));
 }
 
-void CLevel::stepFallingRock(long x, long y) {
-  sSuperBloc &rock = superBlocsPtr[y * _blocXCount + x];
+inline bool CLevel::crushesHero(long x, long y, const sSuperBloc &block) {
+  if (!bestiole || block.depy <= kCrushTravel) return false;
+  // Far from the hero nothing can touch it: cells move less than a cell.
+  if (std::labs(_stepHeroX - 48 * x) >= 96 || std::labs(_stepHeroY - 48 * (y + 1)) >= 96)
+    return false;
+  return isOverlappingBloc(x, y + 1, _stepHeroX, _stepHeroY);
+}
+
+inline void CLevel::stepFallingRock(sSuperBloc &rock, long x, long y) {
   sSuperBloc *below = cellAt(x, y + 1);
   if (rock.speedy != 0) {
     rock.depy += rock.speedy;
-    if (monsters) monsters->thereIsArockHere(48 * x, static_cast<long>(static_cast<float>(48 * (y + 1)) + rock.depy));
+    crushMonstersUnder(x, y, rock);
     if (std::fabs(rock.depy) == kCellTravel) {
       rock.depy = rock.speedy = 0;
       if (!below) return;
@@ -137,14 +159,12 @@ void CLevel::stepFallingRock(long x, long y) {
   }
 }
 
-void CLevel::stepFallingDiamond(long x, long y) {
-  sSuperBloc &diamond = superBlocsPtr[y * _blocXCount + x];
+inline void CLevel::stepFallingDiamond(sSuperBloc &diamond, long x, long y) {
   sSuperBloc *below = cellAt(x, y + 1);
   const bool wasFalling = diamond.speedy != 0;
   if (wasFalling) {
     diamond.depy += diamond.speedy;
-    if (monsters)
-      monsters->thereIsArockHere(48 * x, static_cast<long>(static_cast<float>(48 * (y + 1)) + diamond.depy));
+    crushMonstersUnder(x, y, diamond);
     if (std::fabs(diamond.depy) == kCellTravel) {
       diamond.depy = diamond.speedy = 0;
       if (!below) return;
@@ -175,8 +195,7 @@ void CLevel::stepFallingDiamond(long x, long y) {
   }
 }
 
-void CLevel::stepSlidingDiamond(long x, long y) {
-  sSuperBloc &diamond = superBlocsPtr[y * _blocXCount + x];
+inline void CLevel::stepSlidingDiamond(sSuperBloc &diamond, long x, long y) {
   if (diamond.speedx == 0) {
     CanDiamondSlip(x, y);
     return;
@@ -191,8 +210,7 @@ void CLevel::stepSlidingDiamond(long x, long y) {
   target->slipping = 0;
 }
 
-void CLevel::stepSlidingRock(long x, long y) {
-  sSuperBloc &rock = superBlocsPtr[y * _blocXCount + x];
+inline void CLevel::stepSlidingRock(sSuperBloc &rock, long x, long y) {
   if (rock.speedx == 0) {
     CanRockSlip(x, y);
     return;
@@ -211,9 +229,7 @@ void CLevel::stepSlidingRock(long x, long y) {
   target->type = kTypeRock;
 }
 
-void CLevel::stepAnimation(long x, long y) {
-  sSuperBloc &cell = superBlocsPtr[y * _blocXCount + x];
-  if (!cell.animated) return;
+inline void CLevel::stepAnimation(sSuperBloc &cell, long x, long y) {
   cell.id = cell.anim;
   if (++cell.timer < cell.maxTimer) return;
   cell.timer = 0;
@@ -280,7 +296,7 @@ void CLevel::CanRockSlip(long x, long y) {
   sSuperBloc &rock = superBlocsPtr[y * _blocXCount + x];
   for (const long direction : {-1L, 1L}) {
     const sSuperBloc *corner = cellAt(x + direction, y + 1);
-    if (!isPushableRock(x, y, direction, false) || !corner || corner->id != 0) continue;
+    if (!corner || corner->id != 0 || !isPushableRock(x, y, direction, false)) continue;
     isPushableRock(x, y, direction, true);
     rock.speedx *= 2;
     rock.slipping = 1;
@@ -295,8 +311,8 @@ void CLevel::CanDiamondSlip(long x, long y) {
   sSuperBloc &diamond = superBlocsPtr[y * _blocXCount + x];
   for (const long direction : {-1L, 1L}) {
     const sSuperBloc *corner = cellAt(x + direction, y + 1);
-    if (!isPushableDiamond(x, y, direction, false) || !corner || corner->id != 0 ||
-        corner->speedx != 0 || corner->speedy != 0)
+    if (!corner || corner->id != 0 || corner->speedx != 0 || corner->speedy != 0 ||
+        !isPushableDiamond(x, y, direction, false))
       continue;
     isPushableDiamond(x, y, direction, true);
     diamond.speedx *= 2;

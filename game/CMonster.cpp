@@ -100,6 +100,12 @@ sMonster *CMonster::getMonsterPtr(long index) {
   return &monsters[index];
 }
 
+bool CMonster::hasWalkingMonster() {
+  for (const sMonster &m : monsters)
+    if (m.alive && !isFlyer(m)) return true;
+  return false;
+}
+
 void CMonster::thereIsArockHere(long posiX, long posiY) {
   const auto bx = static_cast<float>(posiX);
   const auto by = static_cast<float>(posiY);

@@ -60,6 +60,8 @@ public:
   void killMonster(sMonster *m);
   // The record at index 0..99, null outside.
   sMonster *getMonsterPtr(long index);
+  // Whether any monster that falling blocks can crush is alive.
+  bool hasWalkingMonster();
   // Kills every walking monster in the cell-sized box just under a falling
   // block whose lower edge is at (posiX, posiY), each with a blast.
   void thereIsArockHere(long posiX, long posiY);
