@@ -1,7 +1,8 @@
 // Map loading from untrusted bytes: the bytes become both the level's map
 // and its world's background map, the level is loaded with its graphics,
 // previewed, and its world is stepped a little. Nothing may read or write
-// outside what the file announced and the level allocated.
+// outside what the file announced and the level allocated. Message boxes
+// (most inputs are refused maps) go to a hook that drops them.
 #include "CLevel.h"
 #include "CMiscObjects.h"
 #include "CMonster.h"
@@ -20,8 +21,11 @@
 
 namespace {
 
+void dropMessage(const char *, const char *) {}
+
 struct Session {
   Session() {
+    KMiscTools::setMessageBoxHook(dropMessage);
     KGraphic::setScreenSize(640, 480, 16);
     screen.createPrimarySurface(640, 480, 16, false);
     KGraphic::setBackBuffer(&screen);
@@ -29,7 +33,11 @@ struct Session {
     data->addLevel(1, 'L', {"#"});
     data->addLevel(1, 'S', {"#"});
     data->addLevel(1, 'E', {"#"});
-    data->writePicture("niveaux/minijungle.bmp", test::plainBmp(60, 102));
+    // Small sheets keep the runs fast; their sizes still give many tiles.
+    data->writePicture("niveaux/jungle.bmp", test::plainBmp(96, 96));
+    data->writePicture("niveaux/jungleback.bmp", test::plainBmp(64, 32));
+    data->writePicture("niveaux/junglepanel.bmp", test::plainBmp(8, 8));
+    data->writePicture("niveaux/minijungle.bmp", test::plainBmp(60, 30));
     LoadSounds();
     monsters = new CMonster;
     bestiole = new CVorbley;

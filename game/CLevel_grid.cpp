@@ -166,7 +166,7 @@ void CLevel::PrecalculateLevel() {
   _diamondCount = 0;
   char markers[kMarkersSize] = {};
   const sBloc *map = layerStorage.blocs;
-  if (superBlocsPtr && map) {
+  if (superBlocsPtr && map && _blocTotal > 0) {
     for (long y = 0; y < _blocYCount; ++y) {
       for (long x = 0; x < _blocXCount; ++x) {
         const long index = y * _blocXCount + x;
@@ -182,7 +182,7 @@ void CLevel::PrecalculateLevel() {
 }
 
 void CLevel::PrecalculateBackGroundLevel() {
-  if (!backLevelPtr || !layerBackScroll.blocs) return;
+  if (!backLevelPtr || !layerBackScroll.blocs || _backblocTotal == 0) return;
   for (long y = 0; y < _backblocYCount; ++y) {
     for (long x = 0; x < _backblocXCount; ++x) {
       const long index = y * _backblocXCount + x;

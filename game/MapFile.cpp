@@ -80,12 +80,13 @@ size_t cellCount(const sLayer &layer) {
   return static_cast<size_t>(layer.blocXCount) * static_cast<size_t>(layer.blocYCount);
 }
 
-bool isRegularNonEmptyFile(const char *path) {
+// The size of a regular file, 0 for anything else (missing, a folder, ...).
+uintmax_t regularFileSize(const char *path) {
   std::error_code error;
   const std::filesystem::path p(path);
-  if (!std::filesystem::is_regular_file(p, error)) return false;
-  const auto size = std::filesystem::file_size(p, error);
-  return !error && size > 0;
+  if (!std::filesystem::is_regular_file(p, error)) return 0;
+  const uintmax_t size = std::filesystem::file_size(p, error);
+  return error ? 0 : size;
 }
 
 }  // namespace
@@ -154,7 +155,8 @@ MapFile::Status MapFile::decode(const unsigned char *bytes, size_t size, sLayer 
 MapFile::Status MapFile::readFile(const char *path, sLayer &layer,
                                   std::unique_ptr<sBloc[]> &cells) {
   clearResult(layer, cells);
-  if (!path || !isRegularNonEmptyFile(path)) return Status::unreadable;
+  const uintmax_t fileSize = path ? regularFileSize(path) : 0;
+  if (fileSize == 0) return Status::unreadable;
   FILE *f = std::fopen(path, "rb");
   if (!f) return Status::unreadable;
   unsigned char header[kHeaderSize] = {};
@@ -174,6 +176,11 @@ MapFile::Status MapFile::readFile(const char *path, sLayer &layer,
     return Status::refused;
   }
   const size_t count = cellCount(read);
+  // A file too short for its cells is refused before anything is allocated.
+  if ((fileSize - kHeaderSize) / kCellSize < count) {
+    std::fclose(f);
+    return Status::refused;
+  }
   std::vector<unsigned char> bytes;
   auto decoded = allocateCells(count);
   try {
