@@ -101,6 +101,7 @@ TEST_F(Preview, CheatModeListsKeysAndDoorsInReadingOrder) {
 }
 
 TEST_F(Preview, SheetNameKeepsTheCaseOfTheMap) {
+  data->writePicture("niveaux/miniJungle.BMP", test::plainBmp(6, 6));
   data->addLevel(1, 'L', {"#"}, "400", "Jungle.BMP");
   ASSERT_TRUE(level().LoadLevel(1, 'L', false));
   level().LoadMiniLevel();
