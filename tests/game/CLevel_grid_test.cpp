@@ -296,6 +296,8 @@ struct BombCase {
   bool lit;
 };
 
+void PrintTo(const BombCase &c, std::ostream *os) { *os << c.what; }
+
 class LightBomb : public LevelFixture, public ::testing::WithParamInterface<BombCase> {};
 
 TEST_P(LightBomb, OnlyInAnEmptyCell) {
@@ -452,6 +454,8 @@ struct MotionCase {
   bool eaten, budEaten;
 };
 
+void PrintTo(const MotionCase &c, std::ostream *os) { *os << c.what; }
+
 class EatingMovingCells : public LevelFixture, public ::testing::WithParamInterface<MotionCase> {};
 
 TEST_P(EatingMovingCells, AreRefused) {
@@ -492,6 +496,8 @@ struct PushCase {
   std::function<void(test::LevelFixture &)> prepare;
   bool rock, diamond;  // pushable as a rock, as a diamond in the same place
 };
+
+void PrintTo(const PushCase &c, std::ostream *os) { *os << c.what; }
 
 class PushTest : public LevelFixture, public ::testing::WithParamInterface<PushCase> {};
 
@@ -575,6 +581,8 @@ struct PassageCase {
   bool ordinary, darker;
   bool eatenByDarker;
 };
+
+void PrintTo(const PassageCase &c, std::ostream *os) { *os << c.what; }
 
 class MonsterPassage : public LevelFixture, public ::testing::WithParamInterface<PassageCase> {};
 

@@ -80,6 +80,8 @@ struct BrokenFile {
   std::string bytes;
 };
 
+void PrintTo(const BrokenFile &c, std::ostream *os) { *os << c.what; }
+
 std::string mapBytes(long xCount, long yCount, size_t cells, uint32_t identifier) {
   std::string b(816 + 12 * cells, '\0');
   auto put32 = [&b](size_t at, uint32_t v) {
@@ -122,6 +124,8 @@ struct TimeCase {
   long timeLeft;
 };
 
+void PrintTo(const TimeCase &c, std::ostream *os) { *os << '"' << c.description << '"'; }
+
 class TimeLimit : public LevelLoading, public ::testing::WithParamInterface<TimeCase> {};
 
 TEST_P(TimeLimit, ComesFromTheDescription) {
@@ -149,6 +153,8 @@ struct WorldCase {
   const char *blocks;
   long backMapWidth;       // of the background map loaded
 };
+
+void PrintTo(const WorldCase &c, std::ostream *os) { *os << c.sheet << " type " << c.type; }
 
 class WorldChoice : public LevelLoading, public ::testing::WithParamInterface<WorldCase> {};
 

@@ -55,6 +55,8 @@ struct Placement {
   long shownW, shownH;     // cells drawn
 };
 
+void PrintTo(const Placement &p, std::ostream *os) { *os << p.width << " x " << p.height; }
+
 class PreviewPlacement : public Preview, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(PreviewPlacement, CentresAtMostFiftyByFiftyCells) {

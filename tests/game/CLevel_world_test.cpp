@@ -267,6 +267,8 @@ struct LavaBlocker {
   bool taken;
 };
 
+void PrintTo(const LavaBlocker &c, std::ostream *os) { *os << c.what; }
+
 class LavaSpreading : public LevelFixture, public ::testing::WithParamInterface<LavaBlocker> {};
 
 TEST_P(LavaSpreading, TakesOnlyFreeUnheldEmptyCells) {

@@ -21,6 +21,8 @@ struct FoodCase {
   KSound **sound;
 };
 
+void PrintTo(const FoodCase &c, std::ostream *os) { *os << "item " << c.item; }
+
 class Food : public LevelFixture, public ::testing::WithParamInterface<FoodCase> {};
 
 TEST_P(Food, EachItemHasItsEffectAndSound) {

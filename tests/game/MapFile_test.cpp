@@ -98,6 +98,8 @@ struct BadMap {
   uint32_t identifier;
 };
 
+void PrintTo(const BadMap &c, std::ostream *os) { *os << c.what; }
+
 class RefusedMap : public ::testing::TestWithParam<BadMap> {};
 
 TEST_P(RefusedMap, IsRefusedFromMemoryAndFromFile) {
