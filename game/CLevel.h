@@ -240,10 +240,11 @@ private:
   // CLevel_world.cpp
   void stepCell(long x, long y);
   void stepNibble(sSuperBloc &cell);
-  void stepFallingRock(sSuperBloc &rock, long x, long y);
-  void stepFallingDiamond(sSuperBloc &diamond, long x, long y);
-  void stepSlidingDiamond(sSuperBloc &diamond, long x, long y);
-  void stepSlidingRock(sSuperBloc &rock, long x, long y);
+  // below is the cell under the block, null in the bottom row.
+  void stepFallingRock(sSuperBloc &rock, sSuperBloc *below, long x, long y);
+  void stepFallingDiamond(sSuperBloc &diamond, sSuperBloc *below, long x, long y);
+  void stepSlidingDiamond(sSuperBloc &diamond, sSuperBloc *below, long x, long y);
+  void stepSlidingRock(sSuperBloc &rock, sSuperBloc *below, long x, long y);
   void stepAnimation(sSuperBloc &cell, long x, long y);
   void spreadLava(long x, long y);
   void crushMonstersUnder(long x, long y, const sSuperBloc &block);

@@ -40,6 +40,11 @@ bool isFreeForFall(const sSuperBloc *below) {
   return below && below->id == 0 && below->type != kTypeReserved;
 }
 
+// Only a rock or a diamond below lets a block roll off.
+bool isBlock(const sSuperBloc *below) {
+  return below && (below->type == kTypeRock || below->type == kTypeDiamond);
+}
+
 void playAmbient(KSound *sound) {
   if (sound && !sound->isPlaying()) playEffect(sound, prefs.volumeSFX);
 }
@@ -91,16 +96,15 @@ inline void CLevel::stepCell(long x, long y) {
   if (cell.id == 0) return;
   // A rock stays a rock and a diamond a diamond while it is stepped: only
   // its cell may change, by its moving away.
-  switch (cell.type) {
-  case kTypeRock:
-    if (cell.speedx == 0) stepFallingRock(cell, x, y);
-    if (cell.type == kTypeRock) stepSlidingRock(cell, x, y);
-    break;
-  case kTypeDiamond:
-    if (cell.speedx == 0) stepFallingDiamond(cell, x, y);
-    if (cell.type == kTypeDiamond) stepSlidingDiamond(cell, x, y);
-    break;
-  default: break;
+  if (cell.type == kTypeRock || cell.type == kTypeDiamond) {
+    sSuperBloc *below = y + 1 < _blocYCount ? &cell + _blocXCount : nullptr;
+    if (cell.type == kTypeRock) {
+      if (cell.speedx == 0) stepFallingRock(cell, below, x, y);
+      if (cell.type == kTypeRock) stepSlidingRock(cell, below, x, y);
+    } else {
+      if (cell.speedx == 0) stepFallingDiamond(cell, below, x, y);
+      if (cell.type == kTypeDiamond) stepSlidingDiamond(cell, below, x, y);
+    }
   }
   if (cell.animated) stepAnimation(cell, x, y);
 }
@@ -127,8 +131,7 @@ inline bool CLevel::crushesHero(long x, long y, const sSuperBloc &block) {
   return isOverlappingBloc(x, y + 1, _stepHeroX, _stepHeroY);
 }
 
-inline void CLevel::stepFallingRock(sSuperBloc &rock, long x, long y) {
-  sSuperBloc *below = cellAt(x, y + 1);
+inline void CLevel::stepFallingRock(sSuperBloc &rock, sSuperBloc *below, long x, long y) {
   if (rock.speedy != 0) {
     rock.depy += rock.speedy;
     crushMonstersUnder(x, y, rock);
@@ -159,8 +162,7 @@ inline void CLevel::stepFallingRock(sSuperBloc &rock, long x, long y) {
   }
 }
 
-inline void CLevel::stepFallingDiamond(sSuperBloc &diamond, long x, long y) {
-  sSuperBloc *below = cellAt(x, y + 1);
+inline void CLevel::stepFallingDiamond(sSuperBloc &diamond, sSuperBloc *below, long x, long y) {
   const bool wasFalling = diamond.speedy != 0;
   if (wasFalling) {
     diamond.depy += diamond.speedy;
@@ -195,9 +197,9 @@ inline void CLevel::stepFallingDiamond(sSuperBloc &diamond, long x, long y) {
   }
 }
 
-inline void CLevel::stepSlidingDiamond(sSuperBloc &diamond, long x, long y) {
+inline void CLevel::stepSlidingDiamond(sSuperBloc &diamond, sSuperBloc *below, long x, long y) {
   if (diamond.speedx == 0) {
-    CanDiamondSlip(x, y);
+    if (isBlock(below)) CanDiamondSlip(x, y);
     return;
   }
   sSuperBloc *target = cellAt(diamond.speedx > 0 ? x + 1 : x - 1, y);
@@ -210,9 +212,9 @@ inline void CLevel::stepSlidingDiamond(sSuperBloc &diamond, long x, long y) {
   target->slipping = 0;
 }
 
-inline void CLevel::stepSlidingRock(sSuperBloc &rock, long x, long y) {
+inline void CLevel::stepSlidingRock(sSuperBloc &rock, sSuperBloc *below, long x, long y) {
   if (rock.speedx == 0) {
-    CanRockSlip(x, y);
+    if (isBlock(below)) CanRockSlip(x, y);
     return;
   }
   sSuperBloc *target = cellAt(rock.speedx > 0 ? x + 1 : x - 1, y);
@@ -291,8 +293,7 @@ void CLevel::spreadLava(long x, long y) {
 }
 
 void CLevel::CanRockSlip(long x, long y) {
-  const sSuperBloc *below = cellAt(x, y + 1);
-  if (!below || (below->type != kTypeRock && below->type != kTypeDiamond)) return;
+  if (!isBlock(cellAt(x, y + 1))) return;
   sSuperBloc &rock = superBlocsPtr[y * _blocXCount + x];
   for (const long direction : {-1L, 1L}) {
     const sSuperBloc *corner = cellAt(x + direction, y + 1);
@@ -306,8 +307,7 @@ void CLevel::CanRockSlip(long x, long y) {
 
 void CLevel::CanDiamondSlip(long x, long y) {
   const sSuperBloc *below = cellAt(x, y + 1);
-  if (!below || (below->type != kTypeRock && below->type != kTypeDiamond)) return;
-  if (below->speedy != 0 || below->speedx != 0) return;
+  if (!isBlock(below) || below->speedy != 0 || below->speedx != 0) return;
   sSuperBloc &diamond = superBlocsPtr[y * _blocXCount + x];
   for (const long direction : {-1L, 1L}) {
     const sSuperBloc *corner = cellAt(x + direction, y + 1);
