@@ -67,16 +67,12 @@ inline std::vector<sBloc> cellsOf(const std::vector<std::string> &lines) {
 inline void writeMapIds(const std::string &path, long width, long height,
                         std::vector<sBloc> ids, const std::string &description,
                         const std::string &sheet) {
+  if (static_cast<size_t>(width * height) != ids.size())
+    throw std::invalid_argument("map size and cell count differ");
   sLayer layer = MapFile::makeLayer(width, height, description.c_str(), sheet.c_str());
   layer.blocs = ids.data();
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   if (!MapFile::writeFile(path.c_str(), layer)) throw std::runtime_error("cannot write " + path);
-}
-
-inline void writeMapText(const std::string &path, const std::vector<std::string> &lines,
-                         const std::string &description, const std::string &sheet) {
-  writeMapIds(path, static_cast<long>(lines.empty() ? 0 : lines.front().size()),
-              static_cast<long>(lines.size()), cellsOf(lines), description, sheet);
 }
 
 // A 24-bit BMP whose pixel (x, y) has the colour 0xRRGGBB given by colour.
@@ -158,12 +154,6 @@ public:
     writeIndexes();
   }
 
-  // Map key ("L7") -> map file named in "data\levels.ini".
-  void setMapName(const std::string &mapKey, const std::string &gameName) {
-    maps_[mapKey] = gameName;
-    writeIndexes();
-  }
-
   // Writes the map text as level number n of the given type and registers it;
   // position n plays level number n unless setOrder says otherwise.
   void addLevel(long n, char type, const std::vector<std::string> &lines,
@@ -183,8 +173,6 @@ public:
     maps_[key] = "data\\maps\\" + key + ".mapd";
     writeIndexes();
   }
-
-  const TempDir &dir() const { return dir_; }
 
 private:
   void writeIndexes() {
