@@ -247,6 +247,8 @@ private:
   void stepSlidingRock(sSuperBloc &rock, sSuperBloc *below, long x, long y);
   void stepAnimation(sSuperBloc &cell, long x, long y);
   void spreadLava(long x, long y);
+  void rollRockOff(sSuperBloc &rock, const sSuperBloc *below, long x, long y);
+  void rollDiamondOff(sSuperBloc &diamond, const sSuperBloc *below, long x, long y);
   void crushMonstersUnder(long x, long y, const sSuperBloc &block);
   bool crushesHero(long x, long y, const sSuperBloc &block);
   void tickClock();

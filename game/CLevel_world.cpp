@@ -199,7 +199,7 @@ inline void CLevel::stepFallingDiamond(sSuperBloc &diamond, sSuperBloc *below, l
 
 inline void CLevel::stepSlidingDiamond(sSuperBloc &diamond, sSuperBloc *below, long x, long y) {
   if (diamond.speedx == 0) {
-    if (isBlock(below)) CanDiamondSlip(x, y);
+    rollDiamondOff(diamond, below, x, y);
     return;
   }
   sSuperBloc *target = cellAt(diamond.speedx > 0 ? x + 1 : x - 1, y);
@@ -214,7 +214,7 @@ inline void CLevel::stepSlidingDiamond(sSuperBloc &diamond, sSuperBloc *below, l
 
 inline void CLevel::stepSlidingRock(sSuperBloc &rock, sSuperBloc *below, long x, long y) {
   if (rock.speedx == 0) {
-    if (isBlock(below)) CanRockSlip(x, y);
+    rollRockOff(rock, below, x, y);
     return;
   }
   sSuperBloc *target = cellAt(rock.speedx > 0 ? x + 1 : x - 1, y);
@@ -293,10 +293,22 @@ void CLevel::spreadLava(long x, long y) {
 }
 
 void CLevel::CanRockSlip(long x, long y) {
-  if (!isBlock(cellAt(x, y + 1))) return;
-  sSuperBloc &rock = superBlocsPtr[y * _blocXCount + x];
-  for (const long direction : {-1L, 1L}) {
-    const sSuperBloc *corner = cellAt(x + direction, y + 1);
+  if (sSuperBloc *rock = cellAt(x, y)) rollRockOff(*rock, cellAt(x, y + 1), x, y);
+}
+
+void CLevel::CanDiamondSlip(long x, long y) {
+  if (sSuperBloc *diamond = cellAt(x, y)) rollDiamondOff(*diamond, cellAt(x, y + 1), x, y);
+}
+
+// Left first, then right: a side where the cell beside and the one below it
+// are free.
+inline void CLevel::rollRockOff(sSuperBloc &rock, const sSuperBloc *below, long x, long y) {
+  if (!isBlock(below)) return;
+  const sSuperBloc *corners[2] = {x > 0 ? below - 1 : nullptr,
+                                  x + 1 < _blocXCount ? below + 1 : nullptr};
+  for (int side = 0; side < 2; ++side) {
+    const long direction = side == 0 ? -1 : 1;
+    const sSuperBloc *corner = corners[side];
     if (!corner || corner->id != 0 || !isPushableRock(x, y, direction, false)) continue;
     isPushableRock(x, y, direction, true);
     rock.speedx *= 2;
@@ -305,12 +317,14 @@ void CLevel::CanRockSlip(long x, long y) {
   }
 }
 
-void CLevel::CanDiamondSlip(long x, long y) {
-  const sSuperBloc *below = cellAt(x, y + 1);
+// As for a rock, but only off a block at rest, into a corner at rest.
+inline void CLevel::rollDiamondOff(sSuperBloc &diamond, const sSuperBloc *below, long x, long y) {
   if (!isBlock(below) || below->speedy != 0 || below->speedx != 0) return;
-  sSuperBloc &diamond = superBlocsPtr[y * _blocXCount + x];
-  for (const long direction : {-1L, 1L}) {
-    const sSuperBloc *corner = cellAt(x + direction, y + 1);
+  const sSuperBloc *corners[2] = {x > 0 ? below - 1 : nullptr,
+                                  x + 1 < _blocXCount ? below + 1 : nullptr};
+  for (int side = 0; side < 2; ++side) {
+    const long direction = side == 0 ? -1 : 1;
+    const sSuperBloc *corner = corners[side];
     if (!corner || corner->id != 0 || corner->speedx != 0 || corner->speedy != 0 ||
         !isPushableDiamond(x, y, direction, false))
       continue;
