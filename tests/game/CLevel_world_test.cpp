@@ -154,6 +154,16 @@ TEST_F(World, RollsRightWhenTheLeftIsBlocked) {
   EXPECT_FLOAT_EQ(cell(3, 2).speedx, 2);
 }
 
+TEST_F(World, RollOffCallsForCellsOutsideTheGridDoNothing) {
+  load({"#O ", "#O "});
+  level().CanRockSlip(1, -1);  // the rock below it is no reason to look above the grid
+  level().CanDiamondSlip(1, -1);
+  level().CanRockSlip(3, 0);
+  EXPECT_FLOAT_EQ(cell(1, 0).speedx, 0);
+  level().CanRockSlip(1, 0);  // its own cell rolls right, off the rock below
+  EXPECT_FLOAT_EQ(cell(1, 0).speedx, 2);
+}
+
 TEST_F(World, OnlyARockRollsOffABlockThatIsFalling) {
   for (const char top : {'O', '*'}) {
     load({"#######", "#     #", std::string("#  ") + top + "  #", "#  O  #", "#     #", "#######"});
