@@ -120,8 +120,13 @@ void CLevel::setSourceRect(sSuperBloc &cell, long id) {
 void CLevel::resetTime() { _timeLeft = _normalTime; }
 bool CLevel::isSecretLevel() { return _levelType != 'L'; }
 long CLevel::getLevelWidth() { return _blocXCount * 48; }
+bool CLevel::isInsideGrid(long bx, long by) const {
+  return bx >= 0 && by >= 0 && bx < _blocXCount && by < _blocYCount;
+}
 long CLevel::getTimeLeft() { return _timeLeft; }
 long CLevel::getLeftDiamond() { return _diamondLeftToWin; }
 long CLevel::getDiamondLeftToOpenDoor() { return _diamondLeftToWin; }
 bool CLevel::gotSolved() { return _gotSolved; }
 char CLevel::getLevelType() { return _levelType; }
+long CLevel::GetScrollX() { return _curScrollX; }
+long CLevel::GetScrollY() { return _curScrollY; }

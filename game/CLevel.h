@@ -160,11 +160,25 @@ public:
   void resetTime();
   bool isSecretLevel();
   long getLevelWidth();
+  // Cell (bx, by) lies inside the grid on both axes.
+  bool isInsideGrid(long bx, long by) const;
   long getTimeLeft();
   long getLeftDiamond();
   long getDiamondLeftToOpenDoor();
   bool gotSolved();
   char getLevelType();
+  // The scroll position computed by the last level drawing.
+  long GetScrollX();
+  long GetScrollY();
+
+  // --- icons in the play area's corner (CLevel_icons.cpp) ---------------------
+  // The compass, then the bomb icon and its count.
+  void displayBombs();
+  void displayCompass();
+  // Source x in the block sheet of the compass frame to show now.
+  long getCompassFrame();
+  // The key icon when keycount is 1.
+  void displayKey(long keycount);
 
   // The record's fields are read by the game loop, the effects and the
   // drawing, as in the rest of the game: plain data.

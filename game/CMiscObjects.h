@@ -7,7 +7,15 @@
 //   pool drops the request silently (no sound, no message);
 // - an explosion is placed one cell up and left of the cell it was asked for,
 //   so that its 144 x 144 picture and its 3 x 3 blast centre on that cell;
-// - surf_elements is the level's block sheet, not owned (setBitmaps).
+// - surf_elements is the level's block sheet, not owned (setBitmaps);
+// - an explosion blasts its 3 x 3 cells on the frames that start its
+//   pictures 5 to 15, from display(): the blast is part of the drawing
+//   frame, so effects advance only while they are drawn;
+// - a blast changes only cells inside the grid; it never wraps around an
+//   edge of the grid onto the far side.
+//
+// Split by concern: CMiscObjects.cpp (pools, blast, drawing),
+// CMiscObjects_bar.cpp (the score bar).
 #pragma once
 
 class KGraphic;
@@ -45,6 +53,16 @@ public:
   void addExplo(float x, float y);
   // A fifty-points pop-up at level pixel (x, y).
   void addFifty(float x, float y);
+  // One blast over cells (cx..cx+2, cy..cy+2): kills the monsters and the
+  // hero in it, turns rocks into diamonds, clears earth, items and
+  // explosable walls, and frees the reservations under it.
+  void MorphRocks(long cx, long cy);
+  // nb with the small digits centred between x and x2, kerning 0.
+  void displaySmallNumber(long nb, long x, long x2, long y);
+  // One frame: pop-ups, explosions, the score bar, the icons, the flying life.
+  void display();
+  // The score bar: score, diamonds to collect, time, lives, level.
+  void displayBar();
 
   sFifty fifties[kFifties];
   sExplo explo[kExplosions];
@@ -53,4 +71,10 @@ public:
   KGraphic *surf_scoreBar;   // "data\interface\menu.bmp"
   KText *kSmallNumbers;      // "data\interface\smallfont.bmp"
   KText *kBigNumbers;        // "data\interface\bigfont.bmp"
+
+private:
+  void displayFifties(float scrollX, float scrollY);
+  void displayExplosions(float scrollX, float scrollY);
+  void blastMonsters(long cx, long cy);
+  void blastCell(long bx, long by);
 };

@@ -118,3 +118,30 @@ void CMonster::thereIsArockHere(long posiX, long posiY) {
     if (cmiscObjects) cmiscObjects->addExplo(m.posX, m.posY);
   }
 }
+
+KGraphic *CMonster::sheetOf(const sMonster &m) const {
+  switch (m.type) {
+  case kMonsterSly: return surf_Sly;
+  case kMonsterWalker: return surf_Walker;
+  case kMonsterBird: return surf_Bird;
+  case kMonsterBat: return surf_Bat;
+  case kMonsterDarker: return surf_Darker;
+  case kMonsterRat: return surf_Rat;
+  default: return nullptr;
+  }
+}
+
+void CMonster::display() {
+  if (!levelPtr) return;
+  const auto scrollX = static_cast<float>(levelPtr->GetScrollX());
+  const auto scrollY = static_cast<float>(levelPtr->GetScrollY());
+  for (const sMonster &m : monsters) {
+    if (!m.alive) continue;
+    KGraphic *sheet = sheetOf(m);
+    if (!sheet) continue;
+    // Frame animIndex of the facing's row; the play area starts 75 pixels down.
+    sheet->blitAlphaRect(48 * m.animIndex, 48 * m.demarche, 48 * m.animIndex + 48,
+                         48 * m.demarche + 48, static_cast<long>(m.posX - scrollX),
+                         static_cast<long>(m.posY - scrollY + 75.0f), false, false);
+  }
+}

@@ -7,7 +7,15 @@
 //   in index order and silently drops a spawn when all 100 are alive;
 // - a killed record stays killed (and counts in getKillCount) until the next
 //   reset, or until a killed darker comes back;
-// - birds and bats fly over the grid: falling blocks do not crush them.
+// - birds and bats fly over the grid: falling blocks do not crush them;
+// - a walking monster decides where to go only when it stands exactly on a
+//   cell, and only when the cell straight ahead is not free; cells outside
+//   the grid are never free;
+// - animate runs once per frame after the world step, display after the
+//   level drawing.
+//
+// Split by concern: CMonster.cpp (the set, spawns, kills, drawing),
+// CMonster_move.cpp (one frame of every monster and each kind's rule).
 #pragma once
 
 #include <cstdint>
@@ -65,6 +73,27 @@ public:
   // Kills every walking monster in the cell-sized box just under a falling
   // block whose lower edge is at (posiX, posiY), each with a blast.
   void thereIsArockHere(long posiX, long posiY);
+  // Draws every living monster, through the level's scroll.
+  void display();
+
+  // --- one frame (CMonster_move.cpp) ----------------------------------------
+  // Every record in index order: killed darkers count towards their return,
+  // living monsters move and kill the hero they touch.
+  void animate();
+  void moveMonster(sMonster *m);
+  // Dies (with a blast) when a rock, a diamond or lava is in its cell.
+  bool isGoingToDie(sMonster *m);
+  void MoveSly(sMonster *m);
+  void MoveWalker(sMonster *m);
+  void MoveBird(sMonster *m);
+  void MoveBat(sMonster *m);
+  void MoveRat(sMonster *m);
+  void MoveDarker(sMonster *m);
+  void darkerPickAdirection(sMonster *m);
+  // The neighbour cell (dx, dy) is free to walk into.
+  bool canMove(sMonster *m, long dx, long dy);
+  // The darker may enter the neighbour cell; eats it when edible.
+  bool canDarkerMove(sMonster *m, long dx, long dy);
 
   long vorblX, vorblY;              // the hero's position at the last animate
   sMonster monsters[kMaxMonsters];  // the records
@@ -74,4 +103,11 @@ public:
   KGraphic *surf_Bat;
   KGraphic *surf_Rat;
   KGraphic *surf_Darker;
+
+private:
+  KGraphic *sheetOf(const sMonster &m) const;
+  // The walker's and the rat's chase; dash is the rat's speed when lined up.
+  void chase(sMonster *m, float dash);
+  // The cell (dx, dy) from the monster's own, or false outside the grid.
+  static bool neighbourCell(const sMonster *m, long dx, long dy, long &cx, long &cy);
 };

@@ -2,6 +2,7 @@
 
 #include "CLevel.h"
 #include "Globals.h"
+#include "HighScores.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
 
@@ -20,8 +21,7 @@ CVorbley::CVorbley()
 
 CVorbley::~CVorbley() {
   freeSurfaces();
-  delete text_highscoresFont;
-  text_highscoresFont = nullptr;
+  freeHighscorePanel();
 }
 
 void CVorbley::loadSurfaces() {
@@ -84,3 +84,4 @@ long CVorbley::getbombCount() { return _bombCount; }
 long CVorbley::getCompassCount() { return _compassCount; }
 long CVorbley::getKeyCount() { return _keyCount; }
 bool CVorbley::getTransitionState() { return _transition; }
+bool CVorbley::isHighScore() { return score > highscores[kHighscoreCount - 1].score; }

@@ -12,9 +12,18 @@
 // - without a level (levelPtr null) every operation on the grid does nothing
 //   or answers false.
 //
+// - a step starts, a door is entered and the hero stands still only on an
+//   exact cell (both coordinates multiples of 48); a step that has begun
+//   runs to the next cell boundary whatever the keys do;
+// - cells outside the grid are walls to the hero: it never steps, eats or
+//   meditates across the grid's edge.
+//
 // Split by concern: CVorbley.cpp (life cycle, counters, position),
+// CVorbley_input.cpp (the frame's input and movement, bombs),
 // CVorbley_items.cpp (what eaten items do, door tests), CVorbley_death.cpp
-// (death, invincibility, the flying extra life).
+// (death, the return to the start, invincibility, the flying extra life),
+// CVorbley_draw.cpp (the hero, its shield and the flying icon on screen),
+// CVorbley_entry.cpp (the high-score name entry panel).
 #pragma once
 
 #include "KText.h"
@@ -53,6 +62,19 @@ public:
   long getCompassCount();
   long getKeyCount();
   bool getTransitionState();
+  // The score beats the fifth entry of the high-score table.
+  bool isHighScore();
+
+  // --- input and movement (CVorbley_input.cpp) ---------------------------------
+  // One frame of input and movement; true when the player acted this frame.
+  bool doInput();
+  // May a step start towards the neighbour cell (dx, dy)? Eats that cell
+  // when it is edible.
+  bool canMove(long dx, long dy);
+  // Sets the rock in the neighbour cell moving, when it can be pushed.
+  bool pushingRock(long dx, long dy);
+  // A lit bomb on the cell of the hero's top-left corner, if one is carried.
+  void dropBomb();
 
   // --- items and doors (CVorbley_items.cpp) ------------------------------------
   // The effect of an eaten item code, with its sound.
@@ -64,10 +86,26 @@ public:
   bool isOnEnigmoDoor(bool removeKey);
 
   // --- death (CVorbley_death.cpp) ----------------------------------------------
+  // The hero's surroundings kill it this frame; false while returning.
+  bool isVorbleyDead();
+  // Loses a life or survives; every source of death calls it.
   void killVorbley();
   bool isVorbleyInvincible();
   // One more life, with its icon flying from the hero to the score bar.
   void addFlyingLife();
+
+  // --- drawing (CVorbley_draw.cpp) ---------------------------------------------
+  // Draws the hero with its blinking and shield; true when the level must
+  // end (a door entered, or a death in a bonus level waited out).
+  bool displayVorbley();
+  // The flying extra-life icon, if one flies.
+  void displayFlyingLife();
+
+  // --- name entry (CVorbley_entry.cpp) -----------------------------------------
+  // Prepares the entry panel at the last death, whether or not the score
+  // will make the table.
+  void loadHighscorePanel();
+  void freeHighscorePanel();
 
   char highName[3];              // name being typed
   char highNameCount;            // letter being typed, 0..2
@@ -110,4 +148,18 @@ private:
   // The hero's exact cell when it stands on one, else false.
   bool standsOnCell(long &bx, long &by) const;
   bool startDoorAnimation();
+  // CVorbley_input.cpp
+  // The neighbour cell (dx, dy) a step would enter, indices raised to 0;
+  // false when it lies outside the grid.
+  bool stepTarget(long dx, long dy, long &tx, long &ty) const;
+  void selfDestruct(bool &acting);
+  void readArrows(bool &acting);
+  void meditate();
+  // CVorbley_death.cpp
+  // One frame of the glide back to the start after a death.
+  void returnToStart();
+  bool killedByNeighbour(long nx, long ny);
+  // CVorbley_draw.cpp
+  void drawFrame(long column, long row);
+  void advanceBlinking();
 };

@@ -122,6 +122,7 @@ public:
           "perso/slymon.bmp", "perso/guarder.bmp", "perso/flyber.bmp", "perso/bat.bmp",
           "perso/rat.bmp", "perso/vorbleynoir.bmp", "perso/belette.bmp", "perso/explosion.bmp",
           "interface/menu.bmp", "interface/smallfont.bmp", "interface/bigfont.bmp",
+          "interface/gameoverHi.bmp", "interface/alphab.bmp",
           "niveaux/hidden.bmp", "niveaux/puzzle.bmp"})
       writePicture(name, plainBmp(8, 8));
     writeWorld("jungle");
