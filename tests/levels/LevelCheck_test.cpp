@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"KeyOutOfReach", with(with(walledOffExit(), 12, 7, 'k'), 5, 5, 'E'), 'L', "200",
                "the key cannot be reached"},
         Broken{"EnigmoLevelWithoutPlates", kSound, 'E', "200", "an enigmo level needs plates to cover"},
+        Broken{"EnigmoLevelWithADiamond", with(kEnigmo, 7, 3, '*'), 'E', "200",
+               "an enigmo level with diamonds: eating one opens the exit"},
         Broken{"EnigmoPlateUnderAWall", with(kEnigmo, 3, 4, '#'), 'E', "200",
                "the plate at (3, 5) has no room above it for a rock"},
         Broken{"EnigmoPlatesOutnumberTheRocks", with(kEnigmo, 9, 1, ' '), 'E', "200",

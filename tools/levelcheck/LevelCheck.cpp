@@ -206,6 +206,8 @@ std::vector<std::string> LevelCheck::check(const MapFacts &f) {
   checkBorder(f, problems);
 
   const long goal = diamondGoal(f.type, f.diamonds);
+  if (f.type == 'E' && f.diamonds > 0)
+    problems.push_back("an enigmo level with diamonds: eating one opens the exit without the puzzle");
   if (f.type != 'E' && f.diamonds < goal)
     problems.push_back(std::to_string(f.diamonds) + " diamonds, fewer than the goal of " + std::to_string(goal));
   if (g.enigmoDoors > 0 && g.keys == 0) problems.push_back("an enigmo door but no key");

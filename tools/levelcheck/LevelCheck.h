@@ -9,7 +9,9 @@
 // - enough diamonds for its goal, at most 92 monsters (room for the eight
 //   hard-mode flyers in the set of 100);
 // - an enigmo level has plates with room for a rock on each and rocks
-//   enough for them; an enigmo door comes with a key;
+//   enough for them, and no diamond (one eaten diamond meets its goal of
+//   one and opens the exit without the puzzle); an enigmo door comes with a
+//   key;
 // - from the hero's start, walking through everything but walls and lava
 //   (and explosable walls once a bomb is in reach), the exit, the doors, the
 //   key, the diamonds of the goal and the rocks for the plates are reached.
