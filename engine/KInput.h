@@ -54,4 +54,14 @@ public:
 
   // Every identifier held right now (recorders and tests read it).
   static KKeySet heldKeys();
+
+  // Frozen keys, for recording: while a set is frozen, isPressed and
+  // heldKeys answer from it instead of the live state, so that a whole frame
+  // sees exactly the keys recorded for it. waitForKeyRelease still waits for
+  // the key to come up, then clears it from the set (both identifiers of a
+  // Shift or Control pair). unfreezeKeys returns to the live state.
+  static void freezeKeys(const KKeySet &keys);
+  static void unfreezeKeys();
+  // True, with the set, while keys are frozen.
+  static bool getFrozenKeys(KKeySet *keys);
 };

@@ -22,13 +22,37 @@
 // The implementation is split by concern: CLevel.cpp (life cycle, accessors,
 // sheet geometry), CLevel_load.cpp (map, world, background), CLevel_grid.cpp
 // (catalogue, queries and changes), CLevel_world.cpp (the world step and the
-// doors), CLevel_preview.cpp (the level selection's small map).
+// doors), CLevel_preview.cpp (the level selection's small map),
+// CLevel_draw.cpp (the scrolled view: background layer, blocks, masked
+// cells), CLevel_panel.cpp (the intro panel, its diamond goal and the
+// game-over panel), CLevel_icons.cpp (the compass, bomb and key icons).
 #pragma once
 
 #include "MapFile.h"
 
+class CVorbley;
 class KGraphic;
 class KText;
+
+// The cells one frame shows on one axis, and where: cells first..end-1, the
+// first one's edge at screen offset -offset within the play area (a negative
+// offset leaves a margin: a level narrower or lower than the view is
+// centred), and the hero's position within the play area. scroll() is the
+// level pixel at the play area's edge.
+struct sViewAxis {
+  long first;       // first cell drawn (before the extra row above)
+  long end;         // one past the last cell drawn
+  long offset;      // pixels of the first cell hidden past the edge
+  long heroScreen;  // the hero's screen position within the play area
+  long scroll() const { return first * 48 + offset; }
+};
+
+// Which background tiles a frame shows: tiles from (tileX, tileY), the first
+// one shifted by subX, subY pixels past the play area's corner.
+struct sBackView {
+  long tileX, tileY;
+  long subX, subY;
+};
 
 // One cell of the run-time grid (and of the background grid, which uses only
 // the source rectangle). A block that moves takes the whole record with it.
@@ -171,6 +195,34 @@ public:
   long GetScrollX();
   long GetScrollY();
 
+  // --- drawing (CLevel_draw.cpp) ----------------------------------------------
+  // Scrolls to the hero at level pixel (heroX, heroY), tells the hero where
+  // it is drawn, then draws the background layer and the blocks. Does
+  // nothing without a block sheet or a background sheet.
+  void DisplayLevel(float heroX, float heroY, CVorbley *hero);
+  void displayEatenBloc(sSuperBloc *cell, long x, long y);
+  void displayLavaBloc(sSuperBloc *cell, long x, long y);
+  // The view on one axis: hero pixel, cells of the level on that axis, the
+  // play area's size on it, and where the hero stands in a view that is not
+  // at an edge (288 across, 192 down).
+  static sViewAxis viewAxis(long heroPixel, long cellCount, long viewSize, long heroHome);
+  // The background tiles for a scroll position, on a background map of
+  // tilesX x tilesY tiles.
+  static sBackView backView(long scrollX, long scrollY, long tilesX, long tilesY);
+
+  // --- panels (CLevel_panel.cpp) ----------------------------------------------
+  // Moves the intro panel; sentAway is whether the player acted this frame.
+  void animatePanel(bool sentAway);
+  // Frees the game-over pictures, draws the intro panel and, while it is on
+  // screen, sets the diamond goal.
+  void displayPanel();
+  // The diamonds a level of this type needs, from the diamonds of its map.
+  static long diamondGoal(char levelType, long diamondCount, long quota);
+  // One frame of the game-over question: 0 while waiting, 5 to continue, 6
+  // to leave.
+  long showGameOver();
+  long animateGameOverPanel();
+
   // --- icons in the play area's corner (CLevel_icons.cpp) ---------------------
   // The compass, then the bomb icon and its count.
   void displayBombs();
@@ -250,6 +302,11 @@ private:
   void startSparkle(sSuperBloc &cell, long bx, long by);
   void startNibble(sSuperBloc &cell, long dx, long dy);
   void takeDiamond();
+
+  // CLevel_draw.cpp
+  void drawBackground(long scrollX, long scrollY, bool clipToLevel);
+  void drawBlocks(const sViewAxis &across, const sViewAxis &down);
+  void drawMasked(sSuperBloc *cell, KGraphic *maskSheet, long column, long row, long x, long y);
 
   // CLevel_world.cpp
   void stepCell(long x, long y);

@@ -106,6 +106,11 @@ public:
   // will make the table.
   void loadHighscorePanel();
   void freeHighscorePanel();
+  // One frame of the panel: slides, takes letters while it rests in the
+  // middle, records the entry on Return; true once it has left the screen.
+  bool handleHighscorePanel();
+  // The letter key held now (the last one in the alphabet), if any.
+  void handleHighScoreInput();
 
   char highName[3];              // name being typed
   char highNameCount;            // letter being typed, 0..2
@@ -161,5 +166,7 @@ private:
   bool killedByNeighbour(long nx, long ny);
   // CVorbley_draw.cpp
   void drawFrame(long column, long row);
+  // CVorbley_entry.cpp
+  void drawNameLetter(int index);
   void advanceBlinking();
 };

@@ -1,10 +1,27 @@
-// The high-score name entry panel, prepared at the hero's last death.
+// The high-score name entry panel, prepared at the hero's last death: it
+// slides in from the left, takes three letters while it rests in the middle,
+// records the entry in the table on Return and slides out to the right.
 #include "CVorbley.h"
 #include "FontTables.h"
+#include "HighScores.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KText.h"
+
+namespace {
+
+long lettertimer = 0;  // blink of the cursor letter, for the whole run
+
+constexpr long kPanelTop = 120;
+constexpr long kScreenWidth = 640;
+constexpr long kLetterShown = 30;   // frames the cursor letter shows...
+constexpr long kBlinkPeriod = 60;   // ...of each blink
+constexpr long kLettersX = 72;      // first letter, from the panel's left edge
+constexpr long kLetterPitch = 30;
+constexpr long kLettersY = 266;
+
+}  // namespace
 
 void CVorbley::loadHighscorePanel() {
   highName[0] = highName[1] = highName[2] = 'a';
@@ -31,4 +48,48 @@ void CVorbley::freeHighscorePanel() {
   surf_hipanel = nullptr;
   delete text_highscoresFont;
   text_highscoresFont = nullptr;
+}
+
+bool CVorbley::handleHighscorePanel() {
+  const long width = surf_hipanel ? surf_hipanel->_imageWidth : 0;
+  const long middle = (kScreenWidth - width) / 2;
+  _hiposX += _hispeedX;
+  if (_higoAway == 0) {
+    // Letters only while the panel rests; Return even while it slides in.
+    if (_hiposX >= middle) {
+      _hiposX = middle;
+      handleHighScoreInput();
+    }
+    if (KInput::isPressed(K_VK_RETURN)) {
+      addHighScore(highName[0], highName[1], highName[2], _playerscore);
+      _higoAway = 1;
+    }
+  }
+  if (_hiposX > kScreenWidth) return true;
+
+  if (surf_hipanel)
+    surf_hipanel->blitAlphaRect(0, 0, width, surf_hipanel->_imageHeight, _hiposX, kPanelTop);
+  if (++lettertimer <= kLetterShown) drawNameLetter(highNameCount);
+  if (lettertimer > kBlinkPeriod) lettertimer = 0;
+  for (int i = 0; i < 3; ++i)
+    if (i != highNameCount) drawNameLetter(i);
+  return false;
+}
+
+void CVorbley::drawNameLetter(int index) {
+  if (!text_highscoresFont || index < 0 || index > 2) return;
+  const char letter[2] = {highName[index], 0};
+  text_highscoresFont->drawStringFromLeft(letter, _hiposX + kLettersX + kLetterPitch * index,
+                                          kLettersY, 0);
+}
+
+void CVorbley::handleHighScoreInput() {
+  int found = -1;
+  for (int i = 0; i < 26; ++i)
+    if (KInput::isPressed(static_cast<EKeyboardLayout>(K_VK_A + i))) found = i;
+  if (found < 0) return;
+  for (int i = 0; i < 26; ++i) KInput::waitForKeyRelease(static_cast<EKeyboardLayout>(K_VK_A + i));
+  // There is no key to erase: a fourth letter overwrites the first.
+  highName[static_cast<int>(highNameCount)] = static_cast<char>('A' + found);
+  highNameCount = static_cast<char>((highNameCount + 1) % 3);
 }

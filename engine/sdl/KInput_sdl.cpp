@@ -23,6 +23,8 @@ bool everFocused = false;     // the window has had the keyboard focus once
 bool hadFocus = false;        // the window had the keyboard focus at the last pump
 bool chordDown = false;       // Alt+Enter is down and has been counted
 bool togglePending = false;   // Alt+Enter was pressed, the window has not taken it yet
+bool keysFrozen = false;      // questions answer from frozenSet (see freezeKeys)
+KKeySet frozenSet;
 
 // Events that only change state; the state is read live, so they never queue.
 constexpr Uint32 kStateOnlyEvents[] = {
@@ -179,6 +181,30 @@ void pointerInPicture(long *x, long *y) {
 
 short toShort(long v) { return static_cast<short>(std::clamp<long>(v, -32768, 32767)); }
 
+bool isPressedLive(EKeyboardLayout keyCode) {
+  const size_t index = static_cast<size_t>(keyCode);
+  pump();
+  int count = 0;
+  const Uint8 *state = SDL_GetKeyboardState(&count);
+  const bool live = keyboardHolds(static_cast<EKeyboardLayout>(index), state, count) ||
+                    padsHeld().test(index);
+  return accepted(index, live);
+}
+
+// A waited-for key is up until the next frozen set, with its twin of a
+// Shift or Control pair.
+void releaseFrozen(EKeyboardLayout keyCode) {
+  frozenSet.reset(static_cast<size_t>(keyCode));
+  if (keyCode == K_VK_L_SHIFT || keyCode == K_VK_R_SHIFT) {
+    frozenSet.reset(K_VK_L_SHIFT);
+    frozenSet.reset(K_VK_R_SHIFT);
+  }
+  if (keyCode == K_VK_L_CONTROL || keyCode == K_VK_R_CONTROL) {
+    frozenSet.reset(K_VK_L_CONTROL);
+    frozenSet.reset(K_VK_R_CONTROL);
+  }
+}
+
 }  // namespace
 
 namespace KInputSdl {
@@ -222,18 +248,17 @@ void KInput::initInput(void *hwnd) {
 bool KInput::isPressed(EKeyboardLayout keyCode) {
   const size_t index = static_cast<unsigned>(keyCode) & 0xFFu;
   if (index >= static_cast<size_t>(kKeyCount)) return false;
-  pump();
-  int count = 0;
-  const Uint8 *state = SDL_GetKeyboardState(&count);
-  const bool live = keyboardHolds(static_cast<EKeyboardLayout>(index), state, count) ||
-                    padsHeld().test(index);
-  return accepted(index, live);
+  if (keysFrozen) return frozenSet.test(index);
+  return isPressedLive(static_cast<EKeyboardLayout>(index));
 }
 
 void KInput::waitForKeyRelease(EKeyboardLayout keyCode) {
   // Losing the focus releases every key, so this also ends when the window
   // goes to the background.
-  while (isPressed(keyCode)) SDL_Delay(1);
+  const size_t index = static_cast<unsigned>(keyCode) & 0xFFu;
+  if (index >= static_cast<size_t>(kKeyCount)) return;
+  while (isPressedLive(static_cast<EKeyboardLayout>(index))) SDL_Delay(1);
+  if (keysFrozen) releaseFrozen(static_cast<EKeyboardLayout>(index));
 }
 
 short KInput::getMouseX() {
@@ -269,9 +294,22 @@ void KInput::hidePointer() {
 bool KInput::isPointerShown() { return pointerCount >= 0; }
 
 KKeySet KInput::heldKeys() {
+  if (keysFrozen) return frozenSet;
   pump();
   const KKeySet live = liveKeys();
   KKeySet held;
   for (size_t i = 0; i < static_cast<size_t>(kKeyCount); ++i) held.set(i, accepted(i, live.test(i)));
   return held;
+}
+
+void KInput::freezeKeys(const KKeySet &keys) {
+  frozenSet = keys;
+  keysFrozen = true;
+}
+
+void KInput::unfreezeKeys() { keysFrozen = false; }
+
+bool KInput::getFrozenKeys(KKeySet *keys) {
+  if (keysFrozen && keys) *keys = frozenSet;
+  return keysFrozen;
 }
