@@ -3,7 +3,11 @@
 #include "CLevel.h"
 #include "CVorbley.h"
 #include "Globals.h"
+#include "CMonster.h"
 #include "KKeyScript.h"
+
+#include <cstdio>
+#include <string>
 
 #include <deque>
 #include <vector>
@@ -29,6 +33,46 @@ bool openForWalking(long x, long y) {
 
 }  // namespace
 
+// The grid as the legend of the level sources draws it, the hero as '@'
+// and the monsters by their letters, with the counters.
+void Driver::showGrid() const {
+  const CLevel &l = *levelPtr;
+  std::vector<std::string> rows(static_cast<size_t>(l._blocYCount), std::string(static_cast<size_t>(l._blocXCount), ' '));
+  for (long y = 0; y < l._blocYCount; ++y)
+    for (long x = 0; x < l._blocXCount; ++x) {
+      const sSuperBloc &c = l.superBlocsPtr[y * l._blocXCount + x];
+      char ch = '%';
+      if (c.id == 0) ch = ' ';
+      else if (c.eatWhat == kItemEarth) ch = ':';
+      else if (!c.passable && c.type == kTypeNone) ch = c.explosable ? 'x' : c.id == 28 ? '_' : '#';
+      switch (c.type) {
+      case kTypeRock: ch = 'O'; break;
+      case kTypeDiamond: ch = '*'; break;
+      case kTypeLava: ch = '~'; break;
+      case kTypeBomb: ch = 'B'; break;
+      case kTypeExitDoor: ch = 'D'; break;
+      case kTypeSecretDoor: ch = 'S'; break;
+      case kTypeEnigmoDoor: ch = 'E'; break;
+      case kTypeKey: ch = 'k'; break;
+      case kTypeReserved: ch = '.'; break;
+      default: break;
+      }
+      rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = ch;
+    }
+  static const char kMonsterLetters[] = " sgwvdr";
+  for (const sMonster &m : monsters->monsters)
+    if (m.alive && m.type >= 1 && m.type <= 6) {
+      const long mx = static_cast<long>(m.posX) / 48, my = static_cast<long>(m.posY) / 48;
+      if (mx >= 0 && my >= 0 && mx < l._blocXCount && my < l._blocYCount)
+        rows[static_cast<size_t>(my)][static_cast<size_t>(mx)] = kMonsterLetters[m.type];
+    }
+  rows[static_cast<size_t>(LevelRun::heroCellY())][static_cast<size_t>(LevelRun::heroCellX())] = '@';
+  std::fprintf(stderr, "frame %ld, hero (%ld, %ld), diamonds to get %ld, bombs %ld, key %ld, time %ld\n", run_.frames(),
+               LevelRun::heroCellX(), LevelRun::heroCellY(), l._diamondLeftToWin, bestiole->getbombCount(),
+               bestiole->getKeyCount(), l._timeLeft);
+  for (long y = 0; y < l._blocYCount; ++y) std::fprintf(stderr, "%3ld %s\n", y, rows[static_cast<size_t>(y)].c_str());
+}
+
 bool Driver::heroDied() const {
   return bestiole && (bestiole->_isDead || bestiole->getLifeCount() < livesAtStart_);
 }
@@ -43,6 +87,23 @@ bool Driver::frame(const KKeySet &keys) {
 void Driver::hold(const KKeySet &keys, long frames) {
   for (long i = 0; i < frames && frame(keys); ++i) {
   }
+}
+
+bool Driver::dropBomb() {
+  const long bombs = bestiole->getbombCount();
+  if (bombs <= 0) {
+    error_ = "no bomb to drop";
+    return false;
+  }
+  // A bomb takes only an empty cell: a cell just dug is empty once its
+  // nibble is over.
+  for (long i = 0; i < kBombWait && levelPtr->superBlocsPtr[LevelRun::heroCellY() * levelPtr->_blocXCount +
+                                                             LevelRun::heroCellX()].id != 0; ++i)
+    if (!frame(KKeySet{})) return true;
+  frame(KKeyScript::keys({K_VK_B}));
+  if (bestiole->getbombCount() < bombs) return true;
+  error_ = "the bomb could not be dropped here";
+  return false;
 }
 
 bool Driver::step(long dx, long dy) {
@@ -115,10 +176,13 @@ bool Driver::play(const Move &m) {
     hold(KKeySet{}, m.count);
     break;
   case Move::Kind::bomb:
-    hold(KKeyScript::keys({K_VK_B}), 1);
+    if (!dropBomb()) return false;
     break;
   case Move::Kind::dig:
     hold(KKeyScript::keys({K_VK_SPACE, arrow(m.dx, m.dy)}), 1);
+    break;
+  case Move::Kind::show:
+    showGrid();
     break;
   }
   if (heroDied()) {

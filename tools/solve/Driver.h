@@ -32,6 +32,7 @@ class Driver {
 public:
   static constexpr long kStepFrames = 120;  // a step that takes longer is stuck
   static constexpr long kEndFrames = 400;   // frames allowed after the last move
+  static constexpr long kBombWait = 40;     // frames a bomb waits for its cell to be empty
 
   explicit Driver(LevelRun &run) : run_(run) {}
 
@@ -42,6 +43,9 @@ public:
   // Plays the moves from the run's current state.
   DriveResult drive(const std::vector<Move> &moves, const std::string &name);
 
+  // Drops a bomb on the hero's cell, waiting for a freshly dug cell to be
+  // empty; false when there is no bomb or the cell will not take it.
+  bool dropBomb();
   // One cell towards (dx, dy); false when it does not arrive.
   bool step(long dx, long dy);
   void hold(const KKeySet &keys, long frames);
@@ -51,6 +55,7 @@ public:
   const std::vector<KeyRun> &runs() const { return runs_; }
   const std::string &error() const { return error_; }
   bool heroDied() const;
+  void showGrid() const;
 
 private:
   bool frame(const KKeySet &keys);

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -94,14 +95,21 @@ void hashIn(uint64_t &h, uint64_t v) {
   h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
 }
 
+// What tells states apart: the blocks that move or matter (rocks, diamonds,
+// lava, bombs, reservations, items, doors, cracked walls) with their motion,
+// the hero, its counters and the monsters. Which earth has been dug is left
+// out: it multiplies the states without changing much of what can happen,
+// and a search that drops a state for it loses little.
 uint64_t stateHash() {
   const CLevel &l = *levelPtr;
   uint64_t h = 1469598103934665603ull;
   for (long i = 0; i < l._blocTotal; ++i) {
     const sSuperBloc &c = l.superBlocsPtr[i];
-    hashIn(h, static_cast<uint64_t>(c.type == kTypeDiamond ? 48 : c.animated && c.type == 0 ? 64 : c.id));
-    hashIn(h, static_cast<uint64_t>(c.type) << 8 | static_cast<uint64_t>(c.beingEaten));
+    const bool item = c.edible && c.eatWhat != kItemEarth;
+    if (c.type == kTypeNone && !c.explosable && !item) continue;
+    hashIn(h, static_cast<uint64_t>(i) << 16 | static_cast<uint64_t>(c.type) << 4 | static_cast<uint64_t>(c.eatWhat));
     hashIn(h, static_cast<uint64_t>(static_cast<int64_t>(c.depx)) << 16 ^ static_cast<uint64_t>(static_cast<int64_t>(c.depy)));
+    if (c.type == kTypeBomb) hashIn(h, static_cast<uint64_t>(c.anim));
   }
   hashIn(h, static_cast<uint64_t>(bestiole->posX) << 32 | static_cast<uint64_t>(bestiole->posY));
   hashIn(h, static_cast<uint64_t>(bestiole->_bombCount) << 8 | static_cast<uint64_t>(bestiole->_keyCount));
@@ -111,7 +119,22 @@ uint64_t stateHash() {
     hashIn(h, static_cast<uint64_t>(static_cast<int64_t>(m.posX)) << 32 ^ static_cast<uint64_t>(static_cast<int64_t>(m.posY)));
     hashIn(h, static_cast<uint64_t>(static_cast<int64_t>(m.speedx * 4)) << 8 ^ static_cast<uint64_t>(static_cast<int64_t>(m.speedy * 4)));
   }
+  for (const sExplo &e : cmiscObjects->explo)
+    if (e.alive) hashIn(h, static_cast<uint64_t>(e.anim));
   return h;
+}
+
+// A cracked wall that a lit bomb's blast will open.
+bool opensSoon(long x, long y) {
+  const CLevel &l = *levelPtr;
+  for (long dy = -1; dy <= 1; ++dy)
+    for (long dx = -1; dx <= 1; ++dx) {
+      const long bx = x + dx, by = y + dy;
+      if (bx >= 0 && by >= 0 && bx < l._blocXCount && by < l._blocYCount &&
+          l.superBlocsPtr[by * l._blocXCount + bx].type == kTypeBomb)
+        return true;
+    }
+  return false;
 }
 
 bool walkable(const sSuperBloc &c) {
@@ -119,62 +142,96 @@ bool walkable(const sSuperBloc &c) {
   return c.passable || c.edible;
 }
 
-// Cells from (x, y) to every cell over what the hero can walk or dig.
-std::vector<long> distancesFrom(long x, long y) {
+// Cells from (x, y) to every cell over what the hero can walk or dig; an
+// explosable wall costs wallCost cells (none: it cannot be crossed).
+std::vector<long> distancesFrom(long x, long y, long wallCost) {
   const CLevel &l = *levelPtr;
   const long w = l._blocXCount, n = l._blocTotal;
   std::vector<long> d(static_cast<size_t>(n), -1);
-  std::deque<long> queue{y * w + x};
+  // Dijkstra on small integer costs: one bucket per distance.
+  std::vector<std::vector<long>> buckets(1, std::vector<long>{y * w + x});
   d[static_cast<size_t>(y * w + x)] = 0;
-  while (!queue.empty()) {
-    const long i = queue.front();
-    queue.pop_front();
-    const long cx = i % w, cy = i / w;
-    const long next[4][2] = {{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
-    for (const auto &p : next) {
-      if (p[0] < 0 || p[1] < 0 || p[0] >= w || p[1] >= l._blocYCount) continue;
-      const long j = p[1] * w + p[0];
-      if (d[static_cast<size_t>(j)] >= 0 || !walkable(l.superBlocsPtr[j])) continue;
-      d[static_cast<size_t>(j)] = d[static_cast<size_t>(i)] + 1;
-      queue.push_back(j);
+  for (size_t dist = 0; dist < buckets.size(); ++dist) {
+    for (size_t k = 0; k < buckets[dist].size(); ++k) {
+      const long i = buckets[dist][k];
+      if (d[static_cast<size_t>(i)] != static_cast<long>(dist)) continue;
+      const long cx = i % w, cy = i / w;
+      const long next[4][2] = {{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
+      for (const auto &p : next) {
+        if (p[0] < 0 || p[1] < 0 || p[0] >= w || p[1] >= l._blocYCount) continue;
+        const long j = p[1] * w + p[0];
+        const sSuperBloc &c = l.superBlocsPtr[j];
+        long cost = 1;
+        if (c.explosable) {
+          if (opensSoon(p[0], p[1])) cost = 2;
+          else if (wallCost <= 0) continue;
+          else cost = wallCost;
+        } else if (!walkable(c)) {
+          continue;
+        }
+        const long nd = static_cast<long>(dist) + cost;
+        if (d[static_cast<size_t>(j)] >= 0 && d[static_cast<size_t>(j)] <= nd) continue;
+        d[static_cast<size_t>(j)] = nd;
+        if (buckets.size() <= static_cast<size_t>(nd)) buckets.resize(static_cast<size_t>(nd) + 1);
+        buckets[static_cast<size_t>(nd)].push_back(j);
+      }
     }
   }
   return d;
 }
 
-// Frames still needed, estimated: a greedy tour of the diamonds the goal
-// needs, then the way to the exit door.
-long estimate(long &diamondsOnGrid) {
+// Cells of a greedy tour from cell `at` over the nearest of the targets,
+// `need` of them, then to the exit; kLostPenalty for each one out of reach.
+long tourCells(long at, long need, const std::vector<long> &targets, long exitCell, long wallCost) {
   const CLevel &l = *levelPtr;
-  std::vector<long> diamonds;
+  long cells = 0;
+  std::vector<bool> taken(targets.size(), false);
+  for (; need > 0; --need) {
+    const std::vector<long> d = distancesFrom(at % l._blocXCount, at / l._blocXCount, wallCost);
+    long best = -1;
+    for (size_t k = 0; k < targets.size(); ++k) {
+      const long dk = d[static_cast<size_t>(targets[k])];
+      if (!taken[k] && dk >= 0 && (best < 0 || dk < d[static_cast<size_t>(targets[static_cast<size_t>(best)])]))
+        best = static_cast<long>(k);
+    }
+    if (best < 0) return cells + kLostPenalty * (need + 1);
+    taken[static_cast<size_t>(best)] = true;
+    cells += d[static_cast<size_t>(targets[static_cast<size_t>(best)])];
+    at = targets[static_cast<size_t>(best)];
+  }
+  if (exitCell >= 0) {
+    const long toExit = distancesFrom(at % l._blocXCount, at / l._blocXCount, wallCost)[static_cast<size_t>(exitCell)];
+    cells += toExit >= 0 ? toExit : kLostPenalty;
+  }
+  return cells;
+}
+
+// Frames still needed, estimated: a greedy tour of the diamonds the goal
+// needs, then the way to the exit door. Explosable walls count as a detour
+// once the hero carries a bomb; without one, the way leads by a bomb first.
+long estimate(long &diamondsOnGrid) {
+  constexpr long kBlastDetour = 6;
+  const CLevel &l = *levelPtr;
+  std::vector<long> diamonds, bombs;
   long exitCell = -1;
   for (long i = 0; i < l._blocTotal; ++i) {
     const sSuperBloc &c = l.superBlocsPtr[i];
     if (c.type == kTypeDiamond) diamonds.push_back(i);
     if (c.type == kTypeExitDoor) exitCell = i;
+    if (c.eatWhat == kItemBomb) bombs.push_back(i);
   }
   diamondsOnGrid = static_cast<long>(diamonds.size());
-  long need = l._diamondLeftToWin;
-  long cells = 0, at = bestiole->posY / 48 * l._blocXCount + bestiole->posX / 48;
-  std::vector<bool> taken(diamonds.size(), false);
-  for (; need > 0; --need) {
-    const std::vector<long> d = distancesFrom(at % l._blocXCount, at / l._blocXCount);
-    long best = -1;
-    for (size_t k = 0; k < diamonds.size(); ++k)
-      if (!taken[k] && d[static_cast<size_t>(diamonds[k])] >= 0 &&
-          (best < 0 || d[static_cast<size_t>(diamonds[k])] < d[static_cast<size_t>(diamonds[static_cast<size_t>(best)])]))
-        best = static_cast<long>(k);
-    if (best < 0) {
-      cells += kLostPenalty * need;
-      break;
-    }
-    taken[static_cast<size_t>(best)] = true;
-    cells += d[static_cast<size_t>(diamonds[static_cast<size_t>(best)])];
-    at = diamonds[static_cast<size_t>(best)];
-  }
-  if (exitCell >= 0) {
-    const long toExit = distancesFrom(at % l._blocXCount, at / l._blocXCount)[static_cast<size_t>(exitCell)];
-    cells += toExit >= 0 ? toExit : kLostPenalty;
+  const long need = std::max(0L, l._diamondLeftToWin);
+  const long at = bestiole->posY / 48 * l._blocXCount + bestiole->posX / 48;
+  long cells = tourCells(at, need, diamonds, exitCell, bestiole->_bombCount > 0 ? kBlastDetour : 0);
+  if (cells >= kLostPenalty && bestiole->_bombCount <= 0 && !bombs.empty()) {
+    const std::vector<long> d = distancesFrom(at % l._blocXCount, at / l._blocXCount, 0);
+    long nearest = -1;
+    for (long b : bombs)
+      if (d[static_cast<size_t>(b)] >= 0 && (nearest < 0 || d[static_cast<size_t>(b)] < d[static_cast<size_t>(nearest)]))
+        nearest = b;
+    if (nearest >= 0)
+      cells = std::min(cells, d[static_cast<size_t>(nearest)] + tourCells(nearest, need, diamonds, exitCell, kBlastDetour));
   }
   return cells * kStepCost;
 }
@@ -259,7 +316,7 @@ private:
       driver_.hold(KKeySet{}, kWaitFrames - 1);
     } else {
       const int dir = m >= bombL ? m - bombL : m;
-      if (m >= bombL) driver_.hold(KKeyScript::keys({K_VK_B}), 1);
+      if (m >= bombL && !driver_.dropBomb()) return false;
       if (run_.end() == LevelEnd::playing && !driver_.step(kDx[dir], kDy[dir])) return false;
     }
     // Standing on the open exit: the door takes the hero out by itself.

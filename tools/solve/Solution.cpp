@@ -52,6 +52,8 @@ public:
         m.kind = Move::Kind::goTo;
         std::string x, y;
         if (!(in >> x >> y) || !number(x, m.x) || !number(y, m.y)) return fail(lineNumber, "goto needs a cell X Y");
+      } else if (token == "show") {
+        m.kind = Move::Kind::show;
       } else if (token == "bomb") {
         m.kind = Move::Kind::bomb;
       } else if (token == "dig") {
@@ -148,6 +150,7 @@ std::string Solution::moveName(const Move &m) {
   case Move::Kind::wait: return "wait " + std::to_string(m.count);
   case Move::Kind::bomb: return "bomb";
   case Move::Kind::dig: return std::string("dig ") + dir;
+  case Move::Kind::show: return "show";
   }
   return "?";
 }

@@ -12,7 +12,8 @@
 // Moves: L R U D (one cell; a number after it repeats it), goto X Y (walk
 // the shortest open way to cell X, Y, planned again after every cell),
 // wait N (N frames without a key), bomb (drop a bomb), dig L|R|U|D (eat the
-// neighbour without moving, or push the rock there).
+// neighbour without moving, or push the rock there), show (print the grid
+// to the standard error, for whoever writes a solution by hand).
 #pragma once
 
 #include "LevelRun.h"
@@ -21,7 +22,7 @@
 #include <vector>
 
 struct Move {
-  enum class Kind { step, goTo, wait, bomb, dig };
+  enum class Kind { step, goTo, wait, bomb, dig, show };
   Kind kind = Kind::wait;
   long dx = 0, dy = 0;  // step, dig
   long count = 1;       // step repeats, wait frames
