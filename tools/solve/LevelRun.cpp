@@ -4,6 +4,7 @@
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CVorbley.h"
+#include "Game.h"
 #include "Globals.h"
 #include "KGraphic.h"
 #include "KKeyScript.h"
@@ -16,8 +17,6 @@
 #include <filesystem>
 
 namespace {
-
-constexpr float kScreenWidth = 640.0f;
 
 struct EndName {
   LevelEnd end;
@@ -60,18 +59,12 @@ bool LevelRun::openData(const std::string &dataFolder) {
 LevelRun::~LevelRun() { release(); }
 
 void LevelRun::release() {
-  delete cmiscObjects;
-  cmiscObjects = nullptr;
-  delete monsters;
-  monsters = nullptr;
-  delete bestiole;
-  bestiole = nullptr;
-  delete levelPtr;
-  levelPtr = nullptr;
+  if (!levelPtr && !bestiole) return;
+  endGame();
   FreeSounds();
 }
 
-// As a game starts: the monster set, the hero, the level, the effects.
+// As a game starts on this map.
 bool LevelRun::start(long position, char type) {
   release();
   std::srand(1);
@@ -81,77 +74,26 @@ bool LevelRun::start(long position, char type) {
   type_ = type;
   frames_ = 0;
   end_ = LevelEnd::playing;
-  monsters = new CMonster;
-  bestiole = new CVorbley;
-  bestiole->loadSurfaces();
-  gLevel = position;
-  levelPtr = new CLevel;
-  const bool loaded = levelPtr->LoadLevel(position, type, true);
-  cmiscObjects = new CMiscObjects;
-  bestiole->ResetPos();
-  cmiscObjects->setBitmaps(levelPtr->surf_blocs);
-  cmiscObjects->resetFifty();
-  return loaded;
+  frame_ = sGameFrame{};
+  frame_.allowPause = false;
+  frame_.onLevelEnd = [this](ELevelEnd end) {
+    end_ = end == ELevelEnd::secretDoor   ? LevelEnd::secretDoor
+           : end == ELevelEnd::enigmoDoor ? LevelEnd::enigmoDoor
+           : end == ELevelEnd::bonusDeath ? LevelEnd::bonusDeath
+                                          : LevelEnd::exitDoor;
+    return EFrameResult::stop;
+  };
+  return beginGame(position, type);
 }
 
-// One pass of the game loop: the hero while it has lives (its answer moves
-// the intro panel), the world, the monsters, the hero's drawing (a finished
-// door ends the level), the effects, then the panel, which sets the goal.
+// One frame of the game's own loop; the level's end stops the run there.
 void LevelRun::frame(const KKeySet &keys) {
   if (end_ != LevelEnd::playing || !levelPtr) return;
   KKeyScript::setHeld(keys);
-  if (bestiole->getLifeCount() > 0) animateIntroPanel(bestiole->doInput());
-  levelPtr->AnimateLevel();
-  monsters->animate();
-  monsters->display();
-  bool levelEnds = false;
-  const bool gameOver = bestiole->getLifeCount() <= 0;
-  if (!gameOver) levelEnds = bestiole->displayVorbley();
-  cmiscObjects->display();
-  if (!gameOver) setDiamondGoal();
+  const EFrameResult result = playGameFrame(frame_);
   ++frames_;
-  if (levelEnds) endLevel();
-  else if (gameOver) end_ = LevelEnd::gameOver;
-}
-
-void LevelRun::endLevel() {
-  if (bestiole->isOnSecretDoor()) end_ = LevelEnd::secretDoor;
-  else if (bestiole->isOnEnigmoDoor(true)) end_ = LevelEnd::enigmoDoor;
-  else if (bestiole->_isDead) end_ = LevelEnd::bonusDeath;
-  else end_ = LevelEnd::exitDoor;
-}
-
-// The intro panel's motion and its diamond goal, as the level's panel does
-// them: the goal is set again in every frame the panel is on screen, so
-// diamonds taken before it has left do not count. The game draws the panel
-// too; a headless run needs only the goal, and the motion that decides when
-// the goal stops being set.
-void LevelRun::animateIntroPanel(bool sentAway) {
-  CLevel &l = *levelPtr;
-  if (!l.surf_panel || !l.surf_panel->hasSurface()) return;
-  const float middle = (kScreenWidth - l.surf_panel->fimageWidth) / 2.0f;
-  if (sentAway && l._panelPosX >= middle / 2.0f) l._sentAway = true;
-  if (!l._sentAway) {
-    if (l._panelPosX >= middle) {
-      l._panelPosX = middle;
-    } else {
-      l._panelSpeedX -= 0.025f;
-      if (l._panelSpeedX < 1.0f) l._panelSpeedX = 1.0f;
-      l._panelPosX += l._panelSpeedX;
-    }
-  } else if (l._panelPosX < kScreenWidth) {
-    l._panelSpeedX += 0.1f;
-    l._panelPosX += l._panelSpeedX;
-  }
-}
-
-void LevelRun::setDiamondGoal() {
-  CLevel &l = *levelPtr;
-  if (!l.surf_panel || !l.surf_panel->hasSurface() || l._panelPosX >= kScreenWidth) return;
-  long goal = 1;
-  if (l._levelType == 'S') goal = l._diamondCount * 5 / 100;
-  else if (l._levelType != 'E') goal = l._diamondCount * l._diamondQuota / 100;
-  l._diamondLeftToWin = goal < 1 ? 1 : goal;
+  if (end_ == LevelEnd::playing && (result == EFrameResult::leave || frame_.showGameOver))
+    end_ = LevelEnd::gameOver;
 }
 
 bool LevelRun::heroOnCell() { return bestiole && bestiole->posX % 48 == 0 && bestiole->posY % 48 == 0; }

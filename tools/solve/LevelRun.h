@@ -1,8 +1,7 @@
-// LevelRun: one map played headless from a fresh game, frame by frame in
-// the game loop's order, on the game's own hero, monsters, world step and
-// effects: the hero's input, the intro panel, the world, the monsters, the
-// hero's drawing (which ends the level at a door), the effects (whose
-// explosions blast), the panel's diamond goal.
+// LevelRun: one map played headless from a fresh game, frame by frame by the
+// game's own frame function (the hero, the intro panel and its diamond goal,
+// the world, the monsters, the drawing, the effects), which the game loop
+// also runs. The end of the level stops the run in that frame.
 //
 // Rules that hold for it:
 // - one run at a time: it owns the game's globals (levelPtr, monsters,
@@ -14,6 +13,7 @@
 //   is taken in a fresh process (see Verify).
 #pragma once
 
+#include "Game.h"
 #include "KInput.h"
 
 #include <string>
@@ -61,11 +61,9 @@ public:
   static long heroCellY();
 
 private:
-  void animateIntroPanel(bool sentAway);
-  void setDiamondGoal();
-  void endLevel();
   void release();
 
+  sGameFrame frame_;
   long position_ = 0;
   char type_ = 'L';
   long frames_ = 0;
