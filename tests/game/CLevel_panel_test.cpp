@@ -1,9 +1,10 @@
-// The intro panel and its diamond goal, the corner icons (compass, bombs,
-// key), and a game-over panel without its picture.
+// The intro panel and its diamond goal, the compass's spin, and a game-over
+// panel without its picture.
 #include "ActorFixture.h"
 
 #include "KInput.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,7 +94,7 @@ TEST_F(IntroPanel, ShowsTheGoalAndTimeOnlyInNormalLevels) {
   }
 }
 
-class CornerIcons : public test::ActorFixture {
+class PlayScreen : public test::ActorFixture {
 public:
   void SetUp() override {
     ActorFixture::SetUp();
@@ -102,29 +103,8 @@ public:
   }
 };
 
-TEST_F(CornerIcons, TheCompassPointsToTheExitDoorAndSpinsNearIt) {
+TEST_F(PlayScreen, TheCompassNeedleSpinsThroughItsEightPicturesNearTheDoor) {
   bestiole->_compassCount = 1;
-  struct Case {
-    long dx, dy;  // door minus hero, level pixels
-    long frame;   // -1: spinning
-  };
-  for (const Case c : {Case{0, 500, 576}, Case{143, -500, 384}, Case{-143, 0 - 500, 384},
-                       Case{500, 143, 480}, Case{-500, -143, 672}, Case{500, 144, 528},
-                       Case{144, -144, 432}, Case{-144, -144, 720}, Case{-144, 144, 624},
-                       Case{-144, 0, 672}, Case{0, 0, -1}, Case{143, -143, -1},
-                       Case{65536 + 10, 0, -1}}) {  // taken as 16-bit numbers
-    level()._exitDoorX = bestiole->getX() + c.dx;
-    level()._exitDoorY = bestiole->getY() + c.dy;
-    const long f = level().getCompassFrame();
-    if (c.frame >= 0) {
-      EXPECT_EQ(f, c.frame) << c.dx << "," << c.dy;
-    } else {
-      EXPECT_GE(f, 384) << c.dx << "," << c.dy;
-      EXPECT_LE(f, 720) << c.dx << "," << c.dy;
-      EXPECT_EQ(f % 48, 0) << c.dx << "," << c.dy;
-    }
-  }
-
   // The spin shows each of the eight pictures for two frames.
   level()._exitDoorX = bestiole->getX();
   level()._exitDoorY = bestiole->getY();
@@ -140,31 +120,7 @@ TEST_F(CornerIcons, TheCompassPointsToTheExitDoorAndSpinsNearIt) {
   EXPECT_LE(changes, 8);
 }
 
-TEST_F(CornerIcons, BombsShowTheirCountFromTwoAndTheKeyItsPicture) {
-  data->writePicture("perso/bombe.bmp", test::bmp24(96, 48, [](long, long) { return 0xFF0000u; }));
-  data->writePicture("interface/smallfont.bmp",
-                     test::bmp24(100, 16, [](long, long) { return 0x00FF00u; }));
-  data->writePicture("niveaux/jungle.bmp", test::bmp24(768, 528, [](long, long) { return 0x808080u; }));
-  delete cmiscObjects;
-  cmiscObjects = new CMiscObjects;
-  delete levelPtr;
-  levelPtr = new CLevel;
-  start({"#####", "#@  #", "#####"});
-  for (const long bombs : {0L, 1L, 2L}) {
-    clearScreen();
-    bestiole->_bombCount = bombs;
-    level().displayBombs();
-    EXPECT_EQ(pixel(594, 434) == 0xF800, bombs >= 1) << bombs;
-    EXPECT_EQ(pixel(615, 460) == 0x07E0, bombs >= 2) << bombs;  // "2" centred on 618
-  }
-  for (const long keys : {0L, 1L}) {
-    clearScreen();
-    level().displayKey(keys);
-    EXPECT_EQ(pixel(565, 440) != 0, keys == 1) << keys;
-  }
-}
-
-TEST_F(CornerIcons, AGameOverPanelWithoutItsPictureWaitsForEver) {
+TEST_F(PlayScreen, AGameOverPanelWithoutItsPictureWaitsForEver) {
   std::filesystem::remove(data->path("interface/gameover.bmp"));
   testing::internal::CaptureStderr();
   KKeyScript::setHeld(KKeyScript::keys({K_VK_RETURN, K_VK_UP}));

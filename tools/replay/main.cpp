@@ -1,0 +1,238 @@
+// replay: plays replay files headless, at full speed, through the game's own
+// frame, and checks each against the outcome it was recorded with.
+//
+//   replay [--data <data folder>] [--view] [--print] [--screenshot <file.bmp>]
+//          <replay file or folder>...
+//
+// Prints one line per replay and a closing "N passed, N failed"; the exit
+// status is 0 when every replay passed, 1 otherwise, 2 for a bad command.
+// Each replay plays in a process of its own, so that every one starts like
+// a freshly started game, whatever the ones before it did.
+//   --data        the data folder (default: ../data beside this program)
+//   --view        plays them in a real window at normal speed instead
+//                 (runs the replay-view program beside this one; --fps <n>
+//                 after it changes the speed)
+//   --print       lists each replay's level, keys and outcome, plays nothing
+//   --screenshot  draws every frame and writes the last one as a BMP
+//                 (one replay only)
+#include "CLevel.h"
+#include "Globals.h"
+#include "KGraphic.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "Replay.h"
+#include "ReplayPlayer.h"
+#include "Sounds.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct sOptions {
+  std::string data;
+  bool view = false;
+  bool print = false;
+  std::string screenshot;
+  std::vector<std::string> names;
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: replay [--data <data folder>] [--view [--fps <n>]] [--print] "
+                       "[--screenshot <file.bmp>] <replay file or folder>...\n");
+  return 2;
+}
+
+bool parse(int argc, char **argv, sOptions &o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--data" && i + 1 < argc) o.data = argv[++i];
+    else if (arg == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
+    else if (arg == "--view") o.view = true;
+    else if (arg == "--fps" && i + 1 < argc && o.view) ++i;  // for replay-view
+    else if (arg == "--print") o.print = true;
+    else if (arg.rfind("--", 0) == 0) return false;
+    else o.names.push_back(arg);
+  }
+  return !o.names.empty();
+}
+
+// What a child process hands back.
+struct sChildResult {
+  bool played;
+  sReplayOutcome outcome;
+};
+
+// Plays the replay in a child process; false when the child did not report.
+bool playIsolated(const sReplay &replay, sChildResult &result, std::string &error) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    error = "cannot make a pipe";
+    return false;
+  }
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    error = "cannot start a process";
+    return false;
+  }
+  if (child == 0) {
+    close(fds[0]);
+    sChildResult r{};
+    r.played = ReplayPlayer::play(replay, r.outcome);
+    const bool sent = write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+    std::fflush(nullptr);
+    _exit(sent ? 0 : 1);
+  }
+  close(fds[1]);
+  ssize_t got = 0;
+  auto *bytes = reinterpret_cast<char *>(&result);
+  while (got < static_cast<ssize_t>(sizeof result)) {
+    const ssize_t n = read(fds[0], bytes + got, sizeof result - static_cast<size_t>(got));
+    if (n <= 0) break;
+    got += n;
+  }
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (got == static_cast<ssize_t>(sizeof result)) return true;
+  error = WIFSIGNALED(status) ? "the game crashed (signal " + std::to_string(WTERMSIG(status)) + ")"
+                              : "the game stopped without an outcome";
+  return false;
+}
+
+void printReplay(const std::string &file, const sReplay &r) {
+  std::printf("%s: %s%s, seed %u, map checksum %016llx\n", file.c_str(),
+              ReplayPlayer::describeLevel(r.position, r.levelType).c_str(),
+              r.hardMode ? ", hard mode" : "", r.seed,
+              static_cast<unsigned long long>(r.levelChecksum));
+  uint64_t frame = 1;
+  for (const sReplayRun &run : r.runs) {
+    std::printf("  frame %6llu: %6u x %s\n", static_cast<unsigned long long>(frame), run.frames,
+                Replay::keysText(run.keys).c_str());
+    frame += run.frames;
+  }
+  std::printf("  expected: %s\n", ReplayPlayer::describe(r.outcome).c_str());
+}
+
+// The back buffer as a 24-bit BMP, bottom row first.
+bool writeScreen(const std::string &path) {
+  const KGraphic *screen = KGraphic::getBackBuffer();
+  if (!screen || !screen->getSurfacePixels()) return false;
+  const long w = screen->getSurfaceWidth(), h = screen->getSurfaceHeight();
+  const long stride = (w * 3 + 3) / 4 * 4;
+  std::vector<unsigned char> b(static_cast<size_t>(54 + stride * h), 0);
+  auto put32 = [&b](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, static_cast<uint32_t>(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(w));
+  put32(22, static_cast<uint32_t>(h));
+  b[26] = 1;
+  b[28] = 24;
+  const uint16_t *pixels = screen->getSurfacePixels();
+  for (long y = 0; y < h; ++y) {
+    unsigned char *row = b.data() + 54 + (h - 1 - y) * stride;
+    for (long x = 0; x < w; ++x) {
+      const uint16_t p = pixels[y * w + x];
+      row[3 * x] = static_cast<unsigned char>((p & 0x1F) << 3);
+      row[3 * x + 1] = static_cast<unsigned char>(((p >> 5) & 0x3F) << 2);
+      row[3 * x + 2] = static_cast<unsigned char>((p >> 11) << 3);
+    }
+  }
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
+  return static_cast<bool>(out);
+}
+
+int runView(const std::string &exeFolder, int argc, char **argv) {
+  const std::string viewer = exeFolder + "/replay-view";
+  std::vector<char *> args;
+  args.push_back(const_cast<char *>(viewer.c_str()));
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--view") != 0) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  execv(viewer.c_str(), args.data());
+  std::fprintf(stderr, "replay: cannot run %s\n", viewer.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  sOptions options;
+  if (!parse(argc, argv, options)) return usage();
+  KMiscTools::initMiscTools();
+  const std::string exeFolder = KMiscTools::getProgramFolder();
+  if (options.view) return runView(exeFolder, argc, argv);
+  if (options.data.empty()) options.data = exeFolder + "/../data";
+
+  std::string error;
+  if (!ReplayPlayer::useDataFolder(options.data, error)) {
+    std::fprintf(stderr, "replay: %s\n", error.c_str());
+    return 2;
+  }
+  const std::vector<std::string> files = ReplayPlayer::replayFiles(options.names);
+  if (!options.screenshot.empty() && files.size() != 1) return usage();
+  KGraphic::setScreenSize(640, 480, 16);
+  LoadSounds();
+  if (!options.screenshot.empty()) {
+    gameWindow = new KWindow;
+    gameWindow->createGameWindow(640, 480, 16, true, "Vorbley");
+  }
+
+  int passed = 0, failed = 0;
+  uint64_t frames = 0;
+  const auto started = std::chrono::steady_clock::now();
+  for (const std::string &file : files) {
+    ReplayPlayer::sCheck check;
+    const bool ready = ReplayPlayer::prepare(file.c_str(), check);
+    if (options.print) {
+      if (ready || check.replay.runs.size() > 0) printReplay(file, check.replay);
+      else std::printf("%s: %s\n", file.c_str(), check.message.c_str());
+      continue;
+    }
+    if (ready) {
+      if (!options.screenshot.empty()) {
+        check.played = ReplayPlayer::play(check.replay, check.outcome);
+        if (!writeScreen(options.screenshot))
+          std::fprintf(stderr, "replay: cannot write %s\n", options.screenshot.c_str());
+      } else {
+        sChildResult result{};
+        if (playIsolated(check.replay, result, check.message)) {
+          check.played = result.played;
+          check.outcome = result.outcome;
+        }
+      }
+      ReplayPlayer::judge(check);
+      frames += check.outcome.frame;
+    }
+    std::printf("%s %s: %s\n", check.passed ? "PASS" : "FAIL", file.c_str(), check.message.c_str());
+    (check.passed ? passed : failed) += 1;
+  }
+  if (options.print) return 0;
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (frames > 0 && seconds > 0)
+    std::printf("%llu frames in %.2f s: %.0f frames per second\n",
+                static_cast<unsigned long long>(frames), seconds,
+                static_cast<double>(frames) / seconds);
+  std::printf("%d passed, %d failed\n", passed, failed);
+  delete gameWindow;
+  gameWindow = nullptr;
+  FreeSounds();
+  if (files.empty()) std::fprintf(stderr, "replay: no replay files found\n");
+  return failed == 0 ? 0 : 1;
+}
