@@ -9,6 +9,13 @@
 // The level starts as every replay starts (see ReplayPlayer.h): a fresh
 // hero, the default preferences, rand() seeded with the seed (1 unless
 // given). P pauses as in the game; the pause is not part of the replay.
+//
+//   play [--data <data folder>] --game <position>
+//
+// plays a whole game from that position instead, as the level selection
+// starts one (tally, following levels, game over, name entry), and records
+// nothing; like the game it writes "availvl.raw" beside the data folder.
+#include "Game.h"
 #include "Globals.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -25,7 +32,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr, "usage: play [--data <data folder>] [--hard] [--seed <n>] <position> "
-                       "[L|S|E] <replay file to write>\n");
+                       "[L|S|E] <replay file to write>\n"
+                       "       play [--data <data folder>] --game <position>\n");
   return 2;
 }
 
@@ -35,9 +43,12 @@ int main(int argc, char **argv) {
   std::string data, output;
   ReplayPlayer::sLevelStart start;
   int positional = 0;
+  bool wholeGame = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--data" && i + 1 < argc) {
+    if (arg == "--game") {
+      wholeGame = true;
+    } else if (arg == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (arg == "--hard") {
       start.hardMode = true;
@@ -60,7 +71,7 @@ int main(int argc, char **argv) {
       return usage();
     }
   }
-  if (output.empty()) return usage();
+  if (wholeGame ? positional != 1 || !output.empty() : output.empty()) return usage();
 
   KMiscTools::initMiscTools();
   if (data.empty()) data = std::string(KMiscTools::getProgramFolder()) + "/../data";
@@ -78,6 +89,14 @@ int main(int argc, char **argv) {
   LoadSounds();
   KInput::hidePointer();
 
+  if (wholeGame) {
+    startGame(start.position);
+    KInput::showPointer();
+    FreeSounds();
+    delete gameWindow;
+    gameWindow = nullptr;
+    return 0;
+  }
   sReplay replay;
   const bool played = ReplayPlayer::record(start, replay);
   KInput::showPointer();
