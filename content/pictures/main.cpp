@@ -14,9 +14,11 @@
 
 #include "BackgroundSheet.h"
 #include "BlockSheet.h"
+#include "DialogPictures.h"
 #include "EffectSheets.h"
 #include "FontSheets.h"
 #include "FontTables.h"
+#include "HelpPage.h"
 #include "HeroSheet.h"
 #include "MenuScreens.h"
 #include "MonsterSheets.h"
@@ -65,6 +67,7 @@ std::vector<Job> jobs() {
   });
   list.push_back([](PictureSet &set) { MenuScreens::paint(set); });
   list.push_back([](PictureSet &set) { PlayScreens::paint(set); });
+  list.push_back([](PictureSet &set) { DialogPictures::paint(set); });
   return list;
 }
 
@@ -96,6 +99,7 @@ int main(int argc, char **argv) {
     PictureSet set;
     runAll(jobs(), set);
     ok = set.writeAll(data);
+    ok = HelpPage::write(set, data) && ok;
     if (ok && !review.empty()) ok = ReviewSheets::write(set, review);
   }
   // Hand back the font caches, so that a leak check sees a clean exit.

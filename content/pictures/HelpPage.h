@@ -1,0 +1,17 @@
+// HelpPage: the player's help, "help/index.html" in the data folder, opened
+// by the start-up dialog's Help button in the desktop's browser. It tells how
+// to play, lists the keys, and shows the hero, the items, the monsters and
+// the six worlds with PNG copies cut from the very pictures the game reads
+// (pure blue made transparent), written beside the page. The page is one
+// self-contained file: no script, nothing fetched from elsewhere.
+#pragma once
+
+#include <string>
+
+#include "PictureSet.h"
+
+class HelpPage {
+public:
+  // False (with a message on standard error) when a file cannot be written.
+  static bool write(const PictureSet &set, const std::string &dataDir);
+};
