@@ -157,6 +157,9 @@ td.pic img, .hero img { width: 96px; height: 96px; image-rendering: pixelated; }
 .worlds img { width: 270px; }
 .worlds figcaption { color: #a8a4c8; text-align: center; }
 .note { color: #a8a4c8; }
+table.levels td { padding: 6px 14px 6px 0; vertical-align: middle; }
+table.levels td:first-child { color: #f0c040; font-size: 1.4em; text-align: right; }
+table.levels img { image-rendering: pixelated; max-width: 320px; }
 </style>
 </head>
 <body>
@@ -223,6 +226,33 @@ bonus levels.</p>
   for (const World &w : World::all())
     html += "<figure>" + img("world-" + w.name, w.caption) + "<figcaption>" + w.caption + "</figcaption></figure>\n";
   html += R"(</div>
+<h2>Levels</h2>
+<p>The levels in the order you meet them, with a look at each map. Secret and
+puzzle levels are left for you to find.</p>
+<table class="levels" id="levels"></table>
+<noscript><p class="note">(The list needs the page's script to show.)</p></noscript>
+<script src="levels.js"></script>
+<script>
+(function () {
+  if (typeof vorbleyLevels === "undefined") return;
+  var table = document.getElementById("levels");
+  vorbleyLevels.forEach(function (level) {
+    if (level.type !== "normal") return;
+    var row = table.insertRow();
+    row.insertCell().textContent = level.position;
+    var name = row.insertCell();
+    var title = document.createElement("strong");
+    title.textContent = level.title;
+    name.appendChild(title);
+    name.appendChild(document.createElement("br"));
+    name.appendChild(document.createTextNode(level.world + ", time " + level.time));
+    var picture = document.createElement("img");
+    picture.src = level.preview;
+    picture.alt = level.title;
+    row.insertCell().appendChild(picture);
+  });
+})();
+</script>
 <h2>Options</h2>
 <p>The options screen sets the music volume, the effects volume and the detail
 of the level view: low detail draws a plain black background behind the blocks.

@@ -2,8 +2,9 @@
 // by the start-up dialog's Help button in the desktop's browser. It tells how
 // to play, lists the keys, and shows the hero, the items, the monsters and
 // the six worlds with PNG copies cut from the very pictures the game reads
-// (pure blue made transparent), written beside the page. The page is one
-// self-contained file: no script, nothing fetched from elsewhere.
+// (pure blue made transparent), written beside the page, and the list of the
+// normal levels from "levels.js", which the level compiler writes beside it.
+// Nothing is fetched from outside the help folder.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // The start-up dialog's pictures and the help page, as generated: each
 // picture fits the layout the game reads, every frame of a control differs
 // from the others and none of it falls in the key, and the help page shows
-// only pictures that are there and reaches nothing outside the data folder.
+// only pictures that are there and reaches nothing outside its folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -95,6 +95,10 @@ TEST(HelpPage, ShowsOnlyPicturesThatAreThereAndReachesNothingOutside) {
   for (const char *needed : {"hero.png", "diamond.png", "rock.png", "sly.png", "walker.png", "bird.png",
                              "bat.png", "darker.png", "rat.png", "world-jungle.png", "world-ice.png"})
     EXPECT_TRUE(shown.count(needed)) << needed;
-  for (const char *outside : {"http:", "https:", "<script", "@import", "url("})
+  for (const char *outside : {"http:", "https:", "//", "@import", "url("})
     EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+  // The only script it loads is the level list beside it.
+  const std::regex script("<script src=\"([^\"]*)\"");
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), script); m != std::sregex_iterator(); ++m)
+    EXPECT_EQ(std::string((*m)[1]), "levels.js");
 }
