@@ -1,0 +1,73 @@
+#include "Program.h"
+
+#include "CLevel.h"
+#include "Game.h"
+#include "Globals.h"
+#include "HighScores.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "MainMenu.h"
+#include "Preferences.h"
+#include "Sounds.h"
+#include "Welcome.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr short kScreenWidth = 640;
+constexpr short kScreenHeight = 480;
+constexpr short kScreenDepth = 16;
+
+void deleteWindow() {
+  delete gameWindow;
+  gameWindow = nullptr;
+}
+
+void startUp() {
+  KInput::initInput(KWindow::getWindowHandle());
+  loadHighscores();
+  iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini"));
+  iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
+  loadPrefs();
+  LoadSounds();
+  loadMaxLevel();
+  KInput::hidePointer();
+}
+
+void shutDown() {
+  freeMenu();
+  // The level selection's preview level outlives the screen; nothing else
+  // deletes it once the menu is over.
+  delete levelPtr;
+  levelPtr = nullptr;
+  saveHighscores();
+  KInput::showPointer();
+  FreeSounds();
+  savePrefs();
+  deleteWindow();
+}
+
+}  // namespace
+
+int runProgram() {
+  // The dialog already reads its pictures from the program's folder.
+  KMiscTools::initMiscTools();
+  KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
+  if (!ShowWelcomeDialog()) return 0;
+
+  KMiscTools::initMiscTools();
+  gameWindow = new KWindow;
+  KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
+  if (!gameWindow->createGameWindow(kScreenWidth, kScreenHeight, kScreenDepth, isWindowed, "Vorbley")) {
+    std::fprintf(stderr, "Vorbley: the game window could not be opened\n");
+    deleteWindow();
+    return 1;
+  }
+  startUp();
+  doMenu();
+  shutDown();
+  return 0;
+}
