@@ -37,10 +37,22 @@ E2E_XVFB_PID=""
 E2E_STATUS=""
 declare -A E2E_PIDS=()
 
+# Asks a program to end; one that still runs after a few seconds (blocked in
+# a message box, say) is killed, so that a failing test never hangs.
+e2e_stop() {
+  local pid="$1" i
+  kill "$pid" 2>/dev/null || return 0
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
 e2e_cleanup() {
   local name
   for name in "${!E2E_PIDS[@]}"; do
-    kill "${E2E_PIDS[$name]}" 2>/dev/null || true
+    e2e_stop "${E2E_PIDS[$name]}"
   done
   for name in "${!E2E_PIDS[@]}"; do
     wait "${E2E_PIDS[$name]}" 2>/dev/null || true

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Closing the game window during play ends the program cleanly, with every
+# file saved as at a normal end.
+#   program_close_in_play.sh PROGRAM DATA
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/program_lib.sh"
+
+e2e_start_display 1600x1200
+program_prepare "$1" "$2"
+program_start game
+
+D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+sleep 0.3
+tap "$D" Return
+G="$(e2e_wait_window "Vorbley" 30)"
+wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu never showed"
+tap "$G" Return
+wait_for "$G" 800 666 is_gold 10 || e2e_fail "the level selection did not open"
+tap "$G" Return
+sleep 1.5
+tap "$G" Right
+sleep 0.5
+e2e_close_request "$G"
+e2e_wait_exit game 20
+[[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"
+expect_bytes "$GAME/highs.raw" "$INITIAL_HIGHS" "closed in play"
+expect_bytes "$GAME/preferences.raw" "$(prefs_bytes 1)" "closed in play"
+expect_bytes "$GAME/fullscreen.stt" "01" "closed in play"
+echo "close in play: all passed"

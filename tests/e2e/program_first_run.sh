@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A first run of the real program: the start-up dialog, Ok, the menu once the
+# panels are in, the options and the controls and back, the level selection,
+# position 1 with its intro panel, Escape out of the game, and Quit. The
+# program ends with 0 and leaves the initial high scores, the preferences
+# with position 1 and the window choice behind.
+#   program_first_run.sh PROGRAM DATA
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/program_lib.sh"
+
+e2e_start_display 1600x1200
+program_prepare "$1" "$2"
+program_start game
+
+D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+[[ "$(e2e_geometry "$D")" == "720 420 440 390" ]] ||
+  e2e_fail "the dialog is '$(e2e_geometry "$D")', expected 720 x 420 centred"
+sleep 0.3
+shot "$D" dialog >/dev/null
+is_gold "$(rgb dialog 600 368)" || e2e_fail "Ok does not show the focus: $(rgb dialog 600 368)"
+is_navy "$(rgb dialog 385 368)" || e2e_fail "Quit is lit: $(rgb dialog 385 368)"
+[[ "$(convert "$E2E_TMP/dialog.png" -format %k info:)" -gt 200 ]] || e2e_fail "the dialog shows no picture"
+tap "$D" Return
+
+G="$(e2e_wait_window "Vorbley" 30)"
+read -r gw gh _ < <(e2e_geometry "$G")
+[[ "$gw $gh" == "1280 960" ]] || e2e_fail "the game window is $gw x $gh, expected 640 x 480 at 2x"
+xdotool search --name "^Welcome to Vorbley !\$" >/dev/null 2>&1 && e2e_fail "the dialog is still open"
+
+# The menu once the panels are in: Play lit, Options not.
+wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu's Play item never lit"
+shot "$G" menu >/dev/null
+is_navy "$(rgb menu 180 548)" || e2e_fail "Options is lit in the menu: $(rgb menu 180 548)"
+
+# Down, Return: the options, on the music row.
+tap "$G" Down Return
+wait_for "$G" 60 334 is_gold 10 || e2e_fail "the options did not open on the music row"
+shot "$G" options >/dev/null
+# The controls row (three down), Return: the controls; Escape comes back to
+# the options, not to the menu; Escape again leaves the options.
+tap "$G" Down Down Down Return
+sleep 0.5
+shot "$G" controls >/dev/null
+[[ "$(e2e_region_sum "$E2E_TMP/controls.png" 1280x500+0+260)" != "$(e2e_region_sum "$E2E_TMP/options.png" 1280x500+0+260)" ]] ||
+  e2e_fail "the controls screen did not open"
+tap "$G" Escape
+wait_for "$G" 60 666 is_gold 10 || e2e_fail "Escape on the controls did not go back to the options' controls row"
+tap "$G" Escape
+wait_for "$G" 180 548 is_gold 10 || e2e_fail "Escape did not go back to the menu on Options"
+
+# Up, Up, Return: the level selection with Play lit; Return plays position 1.
+tap "$G" Up Up Return
+wait_for "$G" 800 666 is_gold 10 || e2e_fail "the level selection's Play button is not lit"
+shot "$G" selection >/dev/null
+tap "$G" Return
+sleep 2.5
+shot "$G" play >/dev/null
+# The intro panel (its gold rim) stands in the middle over the level.
+is_gold "$(rgb play 344 360)" || e2e_fail "no intro panel in the middle of the level: $(rgb play 344 360)"
+[[ "$(e2e_region_sum "$E2E_TMP/play.png" 1280x800+0+160)" != "$(e2e_region_sum "$E2E_TMP/selection.png" 1280x800+0+160)" ]] ||
+  e2e_fail "the level did not start"
+
+# Escape leaves the game: the menu comes back with Play lit.
+tap "$G" Escape
+wait_for "$G" 180 410 is_gold 20 || e2e_fail "Escape did not lead back to the menu"
+tap "$G" Down Down Return
+e2e_wait_exit game 20
+[[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"
+
+expect_bytes "$GAME/highs.raw" "$INITIAL_HIGHS" "first run"
+expect_bytes "$GAME/preferences.raw" "$(prefs_bytes 1)" "first run"
+expect_bytes "$GAME/fullscreen.stt" "01" "first run"
+echo "first run: all passed"
