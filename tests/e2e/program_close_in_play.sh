@@ -9,10 +9,10 @@ e2e_start_display 1600x1200
 program_prepare "$1" "$2"
 program_start game
 
-D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+D="$(shown_window "Welcome to Vorbley !" 30)"
 sleep 0.3
 tap "$D" Return
-G="$(e2e_wait_window "Vorbley" 30)"
+G="$(shown_window "Vorbley" 30)"
 wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu never showed"
 tap "$G" Return
 wait_for "$G" 800 666 is_gold 10 || e2e_fail "the level selection did not open"

@@ -18,7 +18,7 @@ OPENER
 chmod +x "$E2E_TMP/bin/xdg-open"
 program_start game "PATH=$E2E_TMP/bin:$PATH"
 
-D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+D="$(shown_window "Welcome to Vorbley !" 30)"
 sleep 0.3
 # Help: the mouse on the button at its place (8, 171) in the dialog.
 click "$D" 90 368

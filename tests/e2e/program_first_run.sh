@@ -12,7 +12,7 @@ e2e_start_display 1600x1200
 program_prepare "$1" "$2"
 program_start game
 
-D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+D="$(shown_window "Welcome to Vorbley !" 30)"
 [[ "$(e2e_geometry "$D")" == "720 420 440 390" ]] ||
   e2e_fail "the dialog is '$(e2e_geometry "$D")', expected 720 x 420 centred"
 sleep 0.3
@@ -22,7 +22,7 @@ is_navy "$(rgb dialog 385 368)" || e2e_fail "Quit is lit: $(rgb dialog 385 368)"
 [[ "$(convert "$E2E_TMP/dialog.png" -format %k info:)" -gt 200 ]] || e2e_fail "the dialog shows no picture"
 tap "$D" Return
 
-G="$(e2e_wait_window "Vorbley" 30)"
+G="$(shown_window "Vorbley" 30)"
 read -r gw gh _ < <(e2e_geometry "$G")
 [[ "$gw $gh" == "1280 960" ]] || e2e_fail "the game window is $gw x $gh, expected 640 x 480 at 2x"
 xdotool search --name "^Welcome to Vorbley !\$" >/dev/null 2>&1 && e2e_fail "the dialog is still open"

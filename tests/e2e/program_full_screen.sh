@@ -14,7 +14,7 @@ e2e_start_window_manager
 program_prepare "$1" "$2"
 
 program_start first
-D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+D="$(shown_window "Welcome to Vorbley !" 30)"
 e2e_focus "$D"
 sleep 0.3
 shot "$D" unticked >/dev/null
@@ -25,7 +25,7 @@ shot "$D" ticked >/dev/null
 awk -v s="$(green_share ticked "$BOX")" 'BEGIN { exit !(s > 0.05) }' || e2e_fail "Space did not tick the box"
 tap "$D" Return
 
-G="$(e2e_wait_window "Vorbley" 30)"
+G="$(shown_window "Vorbley" 30)"
 e2e_wait_geometry "$G" "1600 1200 0 0" 10 || e2e_fail "the game is not full screen: '$(e2e_geometry "$G")'"
 # The picture at 2x in the middle of the screen: Play lit.
 wait_for "$G" 340 530 is_gold 20 || e2e_fail "the menu never showed full screen"
@@ -35,7 +35,7 @@ e2e_wait_exit first 20
 expect_bytes "$GAME/fullscreen.stt" "00" "after full screen"
 
 program_start second
-D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+D="$(shown_window "Welcome to Vorbley !" 30)"
 sleep 0.5
 shot "$D" again >/dev/null
 awk -v s="$(green_share again "$BOX")" 'BEGIN { exit !(s > 0.05) }' || e2e_fail "the next start does not show the box ticked"

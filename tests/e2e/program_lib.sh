@@ -7,6 +7,7 @@
 #                                  MISSING, relative to data/)
 #   program_start NAME [VAR=VALUE...]  start $GAME/vorbley with $GAME as the
 #                                  current folder, in the environment given
+#   shown_window TITLE [SECONDS]   the id of the window once it is on screen
 #   tap WINDOW KEY...              press and release each key in turn
 #   window_in_tree TITLE [SECONDS] the id of a window found by its title in the
 #                                  window tree (SDL's message boxes carry no
@@ -50,11 +51,26 @@ tap() {
   for key in "$@"; do
     e2e_keydown "$window" "$key"
     sleep 0.12
-    # A key that closes its window leaves no window to release it in: then
-    # it is released where it is held.
-    e2e_keyup "$window" "$key" 2>/dev/null || xdotool keyup "$key"
+    e2e_keyup "$window" "$key" 2>/dev/null || true
+    # A key that closed its window (or moved the focus) was pressed on the
+    # server but would be released only by a message to the old window:
+    # release it on the server too, or the next window finds it held.
+    xdotool keyup "$key"
     sleep 0.12
   done
+}
+
+shown_window() {
+  local title="$1" seconds="${2:-10}" id i
+  id="$(e2e_wait_window "$title" "$seconds")"
+  for ((i = 0; i < seconds * 20; i++)); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_fail "the window '$title' never came on screen"
 }
 
 window_in_tree() {

@@ -10,7 +10,7 @@ e2e_start_display 1600x1200
 program_prepare "$1" "$2" intro/introanim.bmp
 program_start game
 
-D="$(e2e_wait_window "Welcome to Vorbley !" 30)"
+D="$(shown_window "Welcome to Vorbley !" 30)"
 sleep 0.3
 tap "$D" Return
 B="$(window_in_tree "file not found" 30)"
@@ -28,7 +28,7 @@ for ((i = 0; i < 50; i++)); do
 done
 box_shown && e2e_fail "Return did not dismiss the message box"
 
-G="$(e2e_wait_window "Vorbley" 10)"
+G="$(shown_window "Vorbley" 10)"
 e2e_focus "$G"
 wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu did not go on after the message"
 tap "$G" Down Down Return
