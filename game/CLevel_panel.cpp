@@ -83,7 +83,14 @@ void CLevel::displayPanel() {
   deletePicture(surf_gameOver);
   deletePicture(surf_yes);
   deletePicture(surf_no);
-  if (!hasPicture(surf_panel) || _panelPosX >= static_cast<float>(_screenWidth)) return;
+  if (_panelPosX >= static_cast<float>(_screenWidth)) return;
+  if (!hasPicture(surf_panel)) {
+    // The panel never shows without its picture; the level still gets its
+    // goal, once, as if it had shown for a frame.
+    _diamondLeftToWin = diamondGoal(_levelType, _diamondCount, _diamondQuota);
+    _panelPosX = static_cast<float>(_screenWidth);
+    return;
+  }
 
   const auto x = static_cast<long>(_panelPosX);
   drawWhole(surf_panel, x, kPanelTop, true);

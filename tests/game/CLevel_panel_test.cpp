@@ -76,6 +76,20 @@ TEST_F(IntroPanel, SetsTheGoalOnlyWhileItIsOnScreen) {
   EXPECT_EQ(level().getDiamondLeftToOpenDoor(), 30);
 }
 
+TEST_F(IntroPanel, WithoutItsPictureTheLevelStillGetsItsGoalOnce) {
+  std::filesystem::remove(data->path("niveaux/junglepanel.bmp"));
+  testing::internal::CaptureStderr();
+  start({"#####", "#@  #", "#####"});
+  testing::internal::GetCapturedStderr();
+  level()._diamondCount = 40;
+  level()._diamondLeftToWin = 0;
+  level().displayPanel();
+  EXPECT_EQ(level().getDiamondLeftToOpenDoor(), 31);
+  level()._diamondLeftToWin = 30;
+  level().displayPanel();
+  EXPECT_EQ(level().getDiamondLeftToOpenDoor(), 30);
+}
+
 TEST_F(IntroPanel, ShowsTheGoalAndTimeOnlyInNormalLevels) {
   data->writePicture("niveaux/panelnum.bmp",
                      test::bmp24(200, 27, [](long, long) { return 0xFFFF00u; }));
