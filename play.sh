@@ -8,9 +8,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 
 if [[ ! -x build/vorbley ]]; then
-  echo "Vorbley is not built yet: the engine builds, but the game program"
-  echo "(build/vorbley) does not exist in this version. Run ./test.sh to see"
-  echo "what works so far."
+  echo "The build did not produce the game (build/vorbley)." >&2
   exit 1
 fi
-exec build/vorbley "$@"
+# Started from its own folder, so that the window choice ("fullscreen.stt",
+# kept in the current folder) lands beside the other files it keeps.
+cd build
+exec ./vorbley "$@"

@@ -85,4 +85,26 @@ TEST_F(Program, StartUpReadsTheFilesAndTheLevelLastPlayedIsOfferedAgain) {
       << "volumes, low detail and the padding as read";
 }
 
+TEST_F(Program, FilesThatCannotBeWrittenAreLostButTheRunGoesOn) {
+  // Folders where the files should be: nothing can be read from them or
+  // renamed over them.
+  for (const char *name : {"highs.raw", "preferences.raw", "availvl.raw"})
+    std::filesystem::create_directory(programFile(name));
+  std::filesystem::create_directory(current.file("fullscreen.stt"));
+  KDialogScript::key(KDialog::Key::enter);
+  KKeyScript::push(none(), 60);
+  KKeyScript::push(keys({K_VK_7, K_VK_3, K_VK_V}), 1);  // would write availvl.raw
+  pressInScript(keys({K_VK_DOWN}));
+  pressInScript(keys({K_VK_DOWN}));
+  KKeyScript::push(keys({K_VK_RETURN}), 1);
+  EXPECT_EQ(runProgram(), 0);
+  EXPECT_TRUE(KKeyScript::finished());
+  EXPECT_EQ(availLevel, 100) << "raised in memory all the same";
+  for (const char *name : {"highs.raw", "preferences.raw", "availvl.raw"})
+    EXPECT_TRUE(std::filesystem::is_directory(programFile(name))) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(current.file("fullscreen.stt")));
+  for (const auto &entry : std::filesystem::directory_iterator(data->path("..")))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
+}
+
 }  // namespace
