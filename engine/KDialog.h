@@ -34,7 +34,8 @@ class KDialog {
 public:
   enum class Key { tab, backTab, left, right, up, down, space, enter, escape };
   // waitForCommand's answer when no button was pressed: no window could be
-  // shown, or the program was asked to end from outside (a signal).
+  // shown (no display, or a video driver that shows nothing), or the
+  // program was asked to end from outside (a signal).
   static constexpr long kNoCommand = -1;
 
   KDialog(const char *title, long width, long height);
@@ -65,6 +66,9 @@ public:
   long waitForCommand();
   // Removes the window; the destructor does it too.
   void close();
+  // The window is shown (false before the first wait, after close, and when
+  // no window could be shown).
+  bool isOpen() const { return _window != nullptr; }
 
   // --- events (the twins call them; tests may too) -------------------------
   // Each returns the id of the button pressed, or kNoCommand.

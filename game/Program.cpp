@@ -56,7 +56,13 @@ int runProgram() {
   // The dialog already reads its pictures from the program's folder.
   KMiscTools::initMiscTools();
   KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
-  if (!ShowWelcomeDialog()) return 0;
+  switch (runWelcomeDialog()) {
+  case EWelcome::ok: break;
+  case EWelcome::quit: return 0;
+  case EWelcome::noDisplay:
+    std::fprintf(stderr, "Vorbley: the start-up dialog could not be shown\n");
+    return 1;
+  }
 
   KMiscTools::initMiscTools();
   gameWindow = new KWindow;

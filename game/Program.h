@@ -10,6 +10,6 @@
 // freed, the preferences saved, the window deleted.
 #pragma once
 
-// 0 after a normal run or "Quit" in the dialog; 1 when no game window could
-// be opened.
+// 0 after a normal run or "Quit" in the dialog; 1 when neither the dialog
+// nor the game window could be shown.
 int runProgram();

@@ -62,16 +62,20 @@ long DialogProc(KDialog &dialog, long command) {
   }
 }
 
-bool runDialog() {
+EWelcome runDialog() {
   const DialogPictures pictures;
   KDialog dialog(WelcomeLayout::kTitle, WelcomeLayout::kWidth, WelcomeLayout::kHeight);
   layOut(dialog, pictures);
   dialog.setChecked(WelcomeLayout::kFullScreenBoxId, !isWindowed);
   dialog.setFocus(WelcomeLayout::kOkId);
   long result = kStayOpen;
-  while (result == kStayOpen) result = DialogProc(dialog, dialog.waitForCommand());
+  while (result == kStayOpen) {
+    const long command = dialog.waitForCommand();
+    if (command == KDialog::kNoCommand && !dialog.isOpen()) return EWelcome::noDisplay;
+    result = DialogProc(dialog, command);
+  }
   dialog.close();
-  return result == kClosedOk;
+  return result == kClosedOk ? EWelcome::ok : EWelcome::quit;
 }
 
 }  // namespace
@@ -91,9 +95,11 @@ void ShowHelp() {
   if (!KPlatform::openFile(page)) std::fprintf(stderr, "the help page could not be opened: %s\n", page);
 }
 
-bool ShowWelcomeDialog() {
+EWelcome runWelcomeDialog() {
   loadFullScreenState();
-  const bool ok = runDialog();
+  const EWelcome result = runDialog();
   saveFullScreenState();
-  return ok;
+  return result;
 }
+
+bool ShowWelcomeDialog() { return runWelcomeDialog() == EWelcome::ok; }

@@ -35,9 +35,14 @@ constexpr long kHelpX = 8, kQuitX = 180, kOkX = 277;
 
 }  // namespace WelcomeLayout
 
+// How the dialog ended.
+enum class EWelcome { ok, quit, noDisplay };
+
 // Loads the choice, runs the dialog until "Ok" or "Quit", saves the choice
-// (after "Quit" too); true for "Ok". The dialog also ends, as "Quit" does,
-// when it cannot be shown or the program is asked to end from outside.
+// (after "Quit" too). The dialog also ends as "Quit" does when the program
+// is asked to end from outside, and with noDisplay when it cannot be shown.
+EWelcome runWelcomeDialog();
+// The same; true for "Ok".
 bool ShowWelcomeDialog();
 
 // "fullscreen.stt" into isWindowed; a missing file keeps the value.

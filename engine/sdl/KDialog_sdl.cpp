@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -56,6 +57,13 @@ DialogWindow *open(const char *title, long width, long height) {
     return nullptr;
   }
   w->videoUp = true;
+  // Drivers that draw nowhere: nobody could ever answer the dialog.
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr, "no display to show the dialog on (video driver %s)\n", driver);
+    destroy(w);
+    return nullptr;
+  }
   const long scale = dialogScale(width, height);
   w->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(width * scale), static_cast<int>(height * scale),
