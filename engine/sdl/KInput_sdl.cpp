@@ -254,10 +254,12 @@ bool KInput::isPressed(EKeyboardLayout keyCode) {
 
 void KInput::waitForKeyRelease(EKeyboardLayout keyCode) {
   // Losing the focus releases every key, so this also ends when the window
-  // goes to the background.
+  // goes to the background. A pending request to end (close box, signal)
+  // ends it too: the game's loops then see it at their next frame.
   const size_t index = static_cast<unsigned>(keyCode) & 0xFFu;
   if (index >= static_cast<size_t>(kKeyCount)) return;
-  while (isPressedLive(static_cast<EKeyboardLayout>(index))) SDL_Delay(1);
+  while (isPressedLive(static_cast<EKeyboardLayout>(index)) && !SDL_HasEvent(SDL_QUIT))
+    SDL_Delay(1);
   if (keysFrozen) releaseFrozen(static_cast<EKeyboardLayout>(index));
 }
 
