@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -236,15 +237,36 @@ long estimate(long &diamondsOnGrid) {
   return cells * kStepCost;
 }
 
+enum class Applied { failed, played, exited };
+
+// Plays a move as the driver plays its move-list form; failed when it
+// cannot be done (a step that does not arrive, a bomb that does not drop).
+Applied applyMove(Driver &driver, LevelRun &run, int m) {
+  driver.begin();
+  if (m == wait) {
+    driver.hold(KKeySet{}, kWaitFrames);
+  } else if (m >= digL) {
+    driver.hold(KKeyScript::keys({K_VK_SPACE, m == digL ? K_VK_LEFT : m == digR ? K_VK_RIGHT : m == digU ? K_VK_UP : K_VK_DOWN}), 1);
+    driver.hold(KKeySet{}, kWaitFrames - 1);
+  } else {
+    const int dir = m >= bombL ? m - bombL : m;
+    if (m >= bombL && !driver.dropBomb()) return Applied::failed;
+    if (run.end() == LevelEnd::playing && !driver.step(kDx[dir], kDy[dir])) return Applied::failed;
+  }
+  // Standing on the open exit: the door takes the hero out by itself.
+  if (run.end() == LevelEnd::playing && LevelRun::heroOnCell() &&
+      levelPtr->getBlocType(LevelRun::heroCellX(), LevelRun::heroCellY()) == kTypeExitDoor &&
+      levelPtr->getDiamondLeftToOpenDoor() < 1)
+    driver.hold(KKeySet{}, Driver::kEndFrames);
+  return run.end() == LevelEnd::exitDoor && !bestiole->_isDead ? Applied::exited : Applied::played;
+}
+
 class Searcher {
 public:
   Searcher(LevelRun &run, long seconds) : run_(run), driver_(run), seconds_(seconds) {}
 
   bool solve(std::vector<int> &plan) {
     const auto started = std::chrono::steady_clock::now();
-    // The hero's first step is possible once the level has begun: settle
-    // the start for a frame so that the goal is set.
-    driver_.hold(KKeySet{}, 1);
     driver_.begin();
     livesAtStart_ = bestiole->getLifeCount();
     Snapshot root;
@@ -263,8 +285,9 @@ public:
         state.put(run_);
         if (!sensible(m)) continue;
         ++expanded_;
-        const bool done = apply(m);
-        if (done) {
+        const Applied result = apply(m);
+        if (result == Applied::failed) continue;
+        if (result == Applied::exited) {
           nodes_.push_back({id, m});
           plan = planTo(static_cast<long>(nodes_.size()) - 1);
           std::fprintf(stderr, "search: solved after %ld moves tried, %zu states\n", expanded_, nodes_.size());
@@ -306,28 +329,14 @@ private:
     return t.passable || t.edible;
   }
 
-  // Plays a move; true when it finished the level through the exit.
-  bool apply(int m) {
-    driver_.begin();
-    if (m == wait) {
-      driver_.hold(KKeySet{}, kWaitFrames);
-    } else if (m >= digL) {
-      driver_.hold(KKeyScript::keys({K_VK_SPACE, m == digL ? K_VK_LEFT : m == digR ? K_VK_RIGHT : m == digU ? K_VK_UP : K_VK_DOWN}), 1);
-      driver_.hold(KKeySet{}, kWaitFrames - 1);
-    } else {
-      const int dir = m >= bombL ? m - bombL : m;
-      if (m >= bombL && !driver_.dropBomb()) return false;
-      if (run_.end() == LevelEnd::playing && !driver_.step(kDx[dir], kDy[dir])) return false;
-    }
-    // Standing on the open exit: the door takes the hero out by itself.
-    if (run_.end() == LevelEnd::playing && LevelRun::heroOnCell() &&
-        levelPtr->getBlocType(LevelRun::heroCellX(), LevelRun::heroCellY()) == kTypeExitDoor &&
-        levelPtr->getDiamondLeftToOpenDoor() < 1)
-      driver_.hold(KKeySet{}, Driver::kEndFrames);
-    return run_.end() == LevelEnd::exitDoor && !bestiole->_isDead;
-  }
+  Applied apply(int m) { return applyMove(driver_, run_, m); }
 
+  // Also drops states with a darker killed: its return is timed by a module
+  // counter that the snapshots cannot put back, so the search could not
+  // foresee it.
   bool alive() const {
+    for (const sMonster &m : monsters->monsters)
+      if (m.type == kMonsterDarker && m.killed) return false;
     return run_.end() == LevelEnd::playing && bestiole->getLifeCount() >= livesAtStart_ && !bestiole->_isDead &&
            !bestiole->_transition && levelPtr->getTimeLeft() > 0 && LevelRun::heroOnCell();
   }
@@ -410,44 +419,129 @@ std::string movesText(const std::vector<int> &plan) {
 
 }  // namespace
 
-int Search::run(long position, char type, long seconds) {
-  std::vector<int> plan;
-  bool found = false;
-  {
-    LevelRun run;
-    if (!run.start(position, type)) {
-      std::fprintf(stderr, "search: the game finds no map there\n");
-      return 1;
+namespace {
+
+// The moves of a plan played from a fresh start: the number played before
+// one failed or the hero died, or plan.size() when all held and the last
+// one left through the exit.
+size_t playPlan(long position, char type, const std::vector<int> &plan, bool &exited) {
+  LevelRun run;
+  run.start(position, type);
+  Driver driver(run);
+  driver.hold(KKeySet{}, 1);  // the moves text starts with "wait 1"
+  const long lives = bestiole->getLifeCount();
+  exited = false;
+  for (size_t k = 0; k < plan.size(); ++k) {
+    const Applied result = applyMove(driver, run, plan[k]);
+    if (result == Applied::failed) return k;
+    if (result == Applied::exited) {
+      exited = true;
+      return k + 1;
     }
-    Searcher searcher(run, seconds);
-    found = searcher.solve(plan);
+    if (run.end() != LevelEnd::playing || bestiole->_isDead || bestiole->getLifeCount() < lives ||
+        !LevelRun::heroOnCell())
+      return k;
   }
-  if (!found) return 1;
-  const char *typeName = type == 'S' ? "secret" : type == 'E' ? "enigmo" : "normal";
-  const std::string text = "; found by solve search\nlevel: " + std::to_string(position) + " " + typeName +
-                           "\nmoves:\n" + movesText(plan);
-  // Played again from the start, in a fresh process, as the check will.
+  return plan.size();
+}
+
+// Runs a function in a child process and reads back the numbers it writes.
+template <typename Work>
+bool inChild(Work work, std::vector<long> &out) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
   std::fflush(stdout);
+  std::fflush(stderr);
   const pid_t pid = fork();
   if (pid == 0) {
-    Solution s;
-    std::string error;
-    if (!Solution::parse("search", text, s, error)) _exit(2);
-    LevelRun run;
-    run.start(position, type);
-    Driver driver(run);
-    const DriveResult r = driver.drive(s.moves, "search");
-    if (!r.ok || r.end != LevelEnd::exitDoor) {
-      std::fprintf(stderr, "search: the plan does not hold from a fresh start: %s\n",
-                   r.ok ? levelEndName(r.end) : r.error.c_str());
-      _exit(1);
-    }
-    std::fprintf(stderr, "search: verified, exit at frame %ld, score %ld, time left %ld\n", r.frames, r.score,
-                 r.timeLeft);
+    close(fds[0]);
+    const std::vector<long> result = work();
+    std::string text;
+    for (long v : result) text += std::to_string(v) + " ";
+    text += "\n";
+    const ssize_t ignored = write(fds[1], text.data(), text.size());
+    (void)ignored;
     _exit(0);
   }
+  close(fds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  std::printf("%s", text.c_str());
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+  out.clear();
+  for (size_t at = 0; at < text.size();) {
+    char *end = nullptr;
+    const long v = std::strtol(text.c_str() + at, &end, 10);
+    if (end == text.c_str() + at) break;
+    out.push_back(v);
+    at = static_cast<size_t>(end - text.c_str());
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && !text.empty();
+}
+
+}  // namespace
+
+// The search works in a child process, from the state a prefix of moves
+// leaves in a fresh game; the parent keeps the game's module counters
+// untouched, so that every plan can be played from a truly fresh start.
+// Where the plan found does not hold from a fresh start (the search's
+// states share those counters), the moves that held become the prefix of
+// the next search.
+int Search::run(long position, char type, long seconds) {
+  size_t backOff = 3;  // moves taken back before a failure; more each time
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<int> prefix;
+  for (int attempt = 0;; ++attempt) {
+    const long elapsed =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count());
+    if (elapsed >= seconds) break;
+    std::vector<long> found;
+    const bool ok = inChild(
+        [&]() {
+          LevelRun run;
+          std::vector<long> out;
+          if (!run.start(position, type)) return out;
+          Driver driver(run);
+          driver.hold(KKeySet{}, 1);
+          for (int m : prefix) applyMove(driver, run, m);
+          Searcher searcher(run, seconds - elapsed);
+          std::vector<int> plan;
+          if (searcher.solve(plan))
+            for (int m : plan) out.push_back(m);
+          return out;
+        },
+        found);
+    if (!ok || found.empty()) break;
+    std::vector<int> plan = prefix;
+    for (long m : found) plan.push_back(static_cast<int>(m));
+    bool exited = false;
+    std::vector<long> held;
+    inChild(
+        [&]() {
+          bool done = false;
+          const size_t n = playPlan(position, type, plan, done);
+          return std::vector<long>{static_cast<long>(n), done ? 1L : 0L};
+        },
+        held);
+    exited = held.size() == 2 && held[1] == 1;
+    if (exited) {
+      const char *typeName = type == 'S' ? "secret" : type == 'E' ? "enigmo" : "normal";
+      std::printf("; found by solve search\nlevel: %ld %s\nmoves:\n%s", position, typeName, movesText(plan).c_str());
+      std::fprintf(stderr, "search: %zu moves, played from a fresh start after %d repair(s)\n", plan.size(), attempt);
+      return 0;
+    }
+    const size_t good = held.empty() ? 0 : static_cast<size_t>(held[0]);
+    if (std::getenv("SOLVE_KEEP")) {
+      const std::string kept = movesText(plan);
+      std::fprintf(stderr, "search: the plan that failed:\n%s", kept.c_str());
+    }
+    std::fprintf(stderr, "search: the plan fails from a fresh start at move %zu of %zu; searching again from there\n",
+                 good, plan.size());
+    prefix.assign(plan.begin(), plan.begin() + static_cast<long>(good > backOff ? good - backOff : 0));
+    backOff *= 3;
+  }
+  std::fprintf(stderr, "search: no solution\n");
+  return 1;
 }

@@ -5,13 +5,15 @@
 // States are told apart by a hash of the grid, the monsters and the hero;
 // the search is best first on frames played plus an estimate of the frames
 // still needed: a greedy tour of the diamonds the goal still needs, then the
-// way to the exit. Nodes where the hero died, the clock ran out or too few
-// diamonds are left are dropped.
+// way to the exit. Nodes where the hero died, the clock ran out, too few
+// diamonds are left or a darker was killed (its return is timed by a module
+// counter) are dropped.
 //
 // The snapshots restore the grid, the hero, the monsters and the effects but
 // not the game's module counters (the clock's phase, the darker's return), so
-// the plan found is played again from the start in a fresh process before
-// it is printed as a move list.
+// the search runs in a child process and the plan found is played again from
+// a fresh start before it is printed as a move list; where it fails there,
+// the moves that held become the start of the next search.
 #pragma once
 
 class Search {
