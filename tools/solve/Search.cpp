@@ -533,10 +533,6 @@ int Search::run(long position, char type, long seconds) {
       return 0;
     }
     const size_t good = held.empty() ? 0 : static_cast<size_t>(held[0]);
-    if (std::getenv("SOLVE_KEEP")) {
-      const std::string kept = movesText(plan);
-      std::fprintf(stderr, "search: the plan that failed:\n%s", kept.c_str());
-    }
     std::fprintf(stderr, "search: the plan fails from a fresh start at move %zu of %zu; searching again from there\n",
                  good, plan.size());
     prefix.assign(plan.begin(), plan.begin() + static_cast<long>(good > backOff ? good - backOff : 0));

@@ -1,17 +1,21 @@
 // solve: finds, plays and checks the solutions of the shipped levels.
-//   solve play   --data <folder> <file.moves>...   play each solution, tell how it ends
-//   solve record --data <folder> <file.moves>...   play each and write its end line
+//   solve play   --data <folder> <file.moves>...   play each solution and its replay
+//   solve record --data <folder> <file.moves>...   the same, then write the replay
+//                beside the move list (.replay) and the end line into it
 //   solve check  --data <folder> --levels <folder> every map of the data folder must
-//                have a solution that ends as recorded; closes with "N passed, N failed"
+//                have a replay there that the game's replay player finishes as
+//                recorded; closes with "N passed, N failed"
 //   solve search --data <folder> --level <position> <normal|secret|enigmo> [--seconds N]
 //                search a solution with the game as its model and print its moves
-// Every solution is played in a process of its own, so that the game's module
-// counters start as in a fresh game.
+// Every solution and replay is played in a process of its own, so that the
+// game's module counters start as in a fresh game.
 #include "Driver.h"
 #include "Globals.h"
 #include "KFile.h"
 #include "KMiscTools.h"
 #include "LevelRun.h"
+#include "Replay.h"
+#include "ReplayPlayer.h"
 #include "Search.h"
 #include "Solution.h"
 
@@ -64,29 +68,6 @@ DriveResult playSolution(const Solution &s, const std::string &name) {
   return driver.drive(s.moves, name);
 }
 
-// The verdict on one solution, from a child process: 0 when it ends as
-// recorded. The child prints its own line.
-int checkInChild(const Solution &s, const std::string &name) {
-  std::fflush(stdout);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const DriveResult r = playSolution(s, name);
-    bool pass = r.ok && s.hasEnd && r.end == s.end && r.frames == s.endFrame && r.score == s.endScore;
-    std::string why;
-    if (!r.ok) why = r.error;
-    else if (!s.hasEnd) why = "no end recorded (solve record)";
-    else if (!pass)
-      why = std::string("expected ") + levelEndName(s.end) + " at frame " + std::to_string(s.endFrame) + ", score " +
-            std::to_string(s.endScore) + ", got " + describe(r);
-    std::printf("%s %s: %s\n", pass ? "PASS" : "FAIL", name.c_str(), pass ? describe(r).c_str() : why.c_str());
-    std::fflush(stdout);
-    _exit(pass ? 0 : 1);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) < 0) return 1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 bool readSolution(const fs::path &file, Solution &s) {
   std::string error;
   if (Solution::parse(file.filename().string(), readText(file), s, error)) return true;
@@ -94,6 +75,29 @@ bool readSolution(const fs::path &file, Solution &s) {
   return false;
 }
 
+// Runs work in a child process, which starts from this process's state (a
+// fresh game's, as long as this one never plays); its exit status.
+template <typename Work>
+int inChild(Work work) {
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int status = work();
+    std::fflush(nullptr);
+    _exit(status);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) < 0) return 1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+std::string replayPathOf(const std::string &movesFile) {
+  return fs::path(movesFile).replace_extension(ReplayPlayer::kReplayExtension).string();
+}
+
+// Plays the solution, then its frames of keys as a replay through the
+// game's replay player (each in a fresh process); with record, writes the
+// replay beside the move list and the end line into it.
 int playOrRecord(bool record, const std::vector<std::string> &files) {
   int failures = 0;
   for (const std::string &file : files) {
@@ -103,25 +107,41 @@ int playOrRecord(bool record, const std::vector<std::string> &files) {
       continue;
     }
     const std::string name = fs::path(file).filename().string();
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
+    const std::string replayPath = record ? replayPathOf(file) : "/dev/null";
+    const std::string drafted = fs::temp_directory_path() / ("solve-" + std::to_string(getpid()) + ".replay");
+    const int drove = inChild([&]() {
       const DriveResult r = playSolution(s, name);
       if (!r.ok) {
         std::printf("%s: %s\n", name.c_str(), r.error.c_str());
-        std::fflush(stdout);
-        _exit(1);
+        return 1;
       }
+      sReplay replay;
+      replay.position = s.position;
+      replay.levelType = s.type;
+      if (!Replay::levelChecksum(s.position, s.type, replay.levelChecksum)) return 1;
+      for (const KeyRun &run : r.runs) replay.runs.push_back({run.keys, static_cast<uint32_t>(run.frames)});
       std::printf("%s: %s\n", name.c_str(), describe(r).c_str());
-      std::fflush(stdout);
       if (record) {
         const std::string text = Solution::withEnd(readText(file), r.end, r.frames, r.score);
-        if (!KFile::replaceFile(file.c_str(), text.data(), text.size())) _exit(1);
+        if (!KFile::replaceFile(file.c_str(), text.data(), text.size())) return 1;
       }
-      _exit(0);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failures;
+      return Replay::save(drafted.c_str(), replay) ? 0 : 1;
+    });
+    // The replay's outcome is what the replay player makes of its keys.
+    const int replayed = drove != 0 ? 1 : inChild([&]() {
+      sReplay replay;
+      std::string error;
+      if (!Replay::load(drafted.c_str(), replay, error) || !ReplayPlayer::play(replay, replay.outcome)) {
+        std::printf("%s: the replay does not play: %s\n", name.c_str(), error.c_str());
+        return 1;
+      }
+      std::printf("%s: replay %s\n", name.c_str(), ReplayPlayer::describe(replay.outcome).c_str());
+      if (replay.outcome.end == EReplayEnd::unfinished) return 1;
+      return !record || Replay::save(replayPath.c_str(), replay) ? 0 : 1;
+    });
+    std::error_code ignored;
+    fs::remove(drafted, ignored);
+    if (drove != 0 || replayed != 0) ++failures;
   }
   return failures == 0 ? 0 : 1;
 }
@@ -129,41 +149,42 @@ int playOrRecord(bool record, const std::vector<std::string> &files) {
 // The maps the game can reach through its index files.
 std::vector<std::pair<long, char>> shippedMaps() {
   std::vector<std::pair<long, char>> maps;
-  for (long position = 1; position <= 100; ++position) {
-    char key[16];
-    std::snprintf(key, sizeof key, "L%ld", position);
-    const long number = iniIndexTable.getValue("INDEX", key);
-    if (number == 0) continue;
+  for (long position = 1; position <= 100; ++position)
     for (char type : {'L', 'S', 'E'}) {
-      char path[260];
-      std::snprintf(key, sizeof key, "%c%ld", type, number);
-      if (!iniReader.getString("LEVELS", key, path, sizeof path)) continue;
-      if (fs::is_regular_file(KMiscTools::makeFilePath(path))) maps.push_back({position, type});
+      uint64_t checksum = 0;
+      if (Replay::levelChecksum(position, type, checksum)) maps.push_back({position, type});
     }
-  }
   return maps;
 }
 
+// Every shipped map's replay, played by the game's replay player in a
+// process of its own and judged against the outcome it was recorded with.
 int checkAll(const fs::path &levels) {
-  std::map<std::pair<long, char>, std::pair<Solution, std::string>> solutions;
-  int passed = 0, failed = 0;
-  for (const auto &entry : fs::directory_iterator(levels)) {
-    if (entry.path().extension() != ".moves") continue;
-    Solution s;
-    if (!readSolution(entry.path(), s)) {
-      ++failed;
-      continue;
-    }
-    solutions[{s.position, s.type}] = {s, entry.path().filename().string()};
+  std::map<std::pair<long, char>, std::string> replays;
+  for (const std::string &file : ReplayPlayer::replayFiles({levels.string()})) {
+    sReplay replay;
+    std::string error;
+    if (Replay::load(file.c_str(), replay, error)) replays[{replay.position, replay.levelType}] = file;
   }
+  int passed = 0, failed = 0;
   for (const auto &[position, type] : shippedMaps()) {
-    const auto it = solutions.find({position, type});
-    if (it == solutions.end()) {
-      std::printf("FAIL position %ld %s: no solution\n", position, typeName(type));
+    const auto it = replays.find({position, type});
+    if (it == replays.end()) {
+      std::printf("FAIL %s: no replay\n", ReplayPlayer::describeLevel(position, type).c_str());
       ++failed;
       continue;
     }
-    if (checkInChild(it->second.first, it->second.second) == 0) ++passed;
+    const std::string name = fs::path(it->second).filename().string();
+    const int verdict = inChild([&]() {
+      ReplayPlayer::sCheck check;
+      if (ReplayPlayer::prepare(it->second.c_str(), check)) {
+        check.played = ReplayPlayer::play(check.replay, check.outcome);
+        ReplayPlayer::judge(check);
+      }
+      std::printf("%s %s: %s\n", check.passed ? "PASS" : "FAIL", name.c_str(), check.message.c_str());
+      return check.passed ? 0 : 1;
+    });
+    if (verdict == 0) ++passed;
     else ++failed;
   }
   std::printf("%d passed, %d failed\n", passed, failed);
@@ -190,7 +211,8 @@ int main(int argc, char **argv) {
     else files.push_back(a);
   }
   if (data.empty()) return usage();
-  if (!LevelRun::openData(data)) {
+  std::string dataError;
+  if (!ReplayPlayer::useDataFolder(data, dataError) || !LevelRun::openData(data)) {
     std::fprintf(stderr, "solve: cannot read the index files of %s\n", data.c_str());
     return 1;
   }
