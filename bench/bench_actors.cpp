@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchLevels.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -32,30 +34,8 @@ constexpr long kFramesPerRound = 400;
 // Walls around; inside, earth, walls, rocks and diamonds scattered over open
 // ground, and 100 monsters cycling through the six kinds on open cells.
 std::vector<std::string> crowdedLevel() {
-  std::vector<std::string> lines(kSize, std::string(kSize, ' '));
-  unsigned seed = 4242;
-  auto next = [&seed] {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % 100;
-  };
-  for (long y = 0; y < kSize; ++y)
-    for (long x = 0; x < kSize; ++x) {
-      char &c = lines[y][x];
-      if (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1) {
-        c = '#';
-        continue;
-      }
-      const unsigned r = next();
-      c = r < 20 ? ':' : r < 28 ? '#' : r < 33 ? 'O' : r < 37 ? '*' : ' ';
-    }
-  const char kinds[6] = {'s', 'g', 'w', 'v', 'd', 'r'};
-  long placed = 0;
-  for (long y = 2; y < kSize - 1 && placed < kMonsters; y += 2)
-    for (long x = 2; x < kSize - 1 && placed < kMonsters; x += 5) {
-      lines[y][x] = kinds[placed % 6];
-      if (lines[y][x - 1] != '#') lines[y][x - 1] = ' ';  // room to start moving
-      ++placed;
-    }
+  auto lines = bench::scatteredLevel(kSize, {4242, 20, 28, 33, 37});
+  bench::placeMonsters(lines, kMonsters, 2, 2, 5, -1, true);
   lines[kSize / 2][kSize / 2] = '@';
   return lines;
 }

@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchLevels.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -34,30 +36,8 @@ constexpr long kFramesPerRound = 600;
 // Walls around; inside earth, walls, rocks and diamonds over open ground,
 // and 30 monsters of the six kinds; the hero in the middle.
 std::vector<std::string> busyLevel() {
-  std::vector<std::string> lines(kSize, std::string(kSize, ' '));
-  unsigned seed = 777;
-  auto next = [&seed] {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % 100;
-  };
-  for (long y = 0; y < kSize; ++y)
-    for (long x = 0; x < kSize; ++x) {
-      char &c = lines[y][x];
-      if (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1) {
-        c = '#';
-        continue;
-      }
-      const unsigned r = next();
-      c = r < 35 ? ':' : r < 42 ? '#' : r < 48 ? 'O' : r < 52 ? '*' : ' ';
-    }
-  const char kinds[6] = {'s', 'g', 'w', 'v', 'd', 'r'};
-  long placed = 0;
-  for (long y = 3; y < kSize - 1 && placed < kMonsters; y += 4)
-    for (long x = 3; x < kSize - 1 && placed < kMonsters; x += 7) {
-      lines[y][x] = kinds[placed % 6];
-      lines[y][x + 1] = ' ';
-      ++placed;
-    }
+  auto lines = bench::scatteredLevel(kSize, {777, 35, 42, 48, 52});
+  bench::placeMonsters(lines, kMonsters, 3, 4, 7, +1, false);
   for (long x = kSize / 2 - 8; x <= kSize / 2 + 8; ++x) lines[kSize / 2][x] = x == kSize / 2 ? '@' : ':';
   return lines;
 }
