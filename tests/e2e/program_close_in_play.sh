@@ -12,7 +12,7 @@ program_start game
 D="$(shown_window "Welcome to Vorbley !" 30)"
 sleep 0.3
 tap "$D" Return
-G="$(shown_window "Vorbley" 30)"
+G="$(game_window)"
 wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu never showed"
 tap "$G" Return
 wait_for "$G" 800 666 is_gold 10 || e2e_fail "the level selection did not open"

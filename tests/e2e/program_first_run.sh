@@ -22,7 +22,7 @@ is_navy "$(rgb dialog 385 368)" || e2e_fail "Quit is lit: $(rgb dialog 385 368)"
 [[ "$(convert "$E2E_TMP/dialog.png" -format %k info:)" -gt 200 ]] || e2e_fail "the dialog shows no picture"
 tap "$D" Return
 
-G="$(shown_window "Vorbley" 30)"
+G="$(game_window)"
 read -r gw gh _ < <(e2e_geometry "$G")
 [[ "$gw $gh" == "1280 960" ]] || e2e_fail "the game window is $gw x $gh, expected 640 x 480 at 2x"
 xdotool search --name "^Welcome to Vorbley !\$" >/dev/null 2>&1 && e2e_fail "the dialog is still open"

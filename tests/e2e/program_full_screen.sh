@@ -25,7 +25,7 @@ shot "$D" ticked >/dev/null
 awk -v s="$(green_share ticked "$BOX")" 'BEGIN { exit !(s > 0.05) }' || e2e_fail "Space did not tick the box"
 tap "$D" Return
 
-G="$(shown_window "Vorbley" 30)"
+G="$(game_window)"
 e2e_wait_geometry "$G" "1600 1200 0 0" 10 || e2e_fail "the game is not full screen: '$(e2e_geometry "$G")'"
 # The picture at 2x in the middle of the screen: Play lit.
 wait_for "$G" 340 530 is_gold 20 || e2e_fail "the menu never showed full screen"

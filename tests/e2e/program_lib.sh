@@ -8,6 +8,8 @@
 #   program_start NAME [VAR=VALUE...]  start $GAME/vorbley with $GAME as the
 #                                  current folder, in the environment given
 #   shown_window TITLE [SECONDS]   the id of the window once it is on screen
+#   game_window [SECONDS]          the game window, on screen and holding the
+#                                  keyboard focus
 #   tap WINDOW KEY...              press and release each key in turn
 #   window_in_tree TITLE [SECONDS] the id of a window found by its title in the
 #                                  window tree (SDL's message boxes carry no
@@ -50,7 +52,7 @@ tap() {
   shift
   for key in "$@"; do
     e2e_keydown "$window" "$key"
-    sleep 0.12
+    sleep 0.2
     e2e_keyup "$window" "$key" 2>/dev/null || true
     # A key that closed its window (or moved the focus) was pressed on the
     # server but would be released only by a message to the old window:
@@ -71,6 +73,17 @@ shown_window() {
     sleep 0.05
   done
   e2e_fail "the window '$title' never came on screen"
+}
+
+# Without a window manager the focus reaches a new window only through the
+# pointer, and SDL takes a focus change a moment after X reports it: a key
+# pressed in between is one the game saw held at the focus, and ignores.
+game_window() {
+  local id
+  id="$(shown_window "Vorbley" "${1:-30}")"
+  e2e_focus "$id"
+  sleep 0.4
+  echo "$id"
 }
 
 window_in_tree() {

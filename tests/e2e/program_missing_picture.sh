@@ -28,8 +28,7 @@ for ((i = 0; i < 50; i++)); do
 done
 box_shown && e2e_fail "Return did not dismiss the message box"
 
-G="$(shown_window "Vorbley" 10)"
-e2e_focus "$G"
+G="$(game_window 10)"
 wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu did not go on after the message"
 tap "$G" Down Down Return
 e2e_wait_exit game 20
