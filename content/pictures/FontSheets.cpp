@@ -13,20 +13,47 @@ void FontSheets::extent(const KFont *table, long &width, long &height) {
   }
 }
 
-void FontSheets::glyph(cairo_t *cr, const std::string &text, double x, double y, double w, double h,
-                       const Style &style) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  if (text == "1" && w < h * 0.45) {
-    // Too narrow for the face's own one: a plain upright stroke reads better.
-    const double pad = std::min(style.rimWidth, 1.0);
+// The face's own one squeezed into a box this narrow loses its flag and reads
+// as a bar; drawn by hand it keeps a stem on the right and a flag to the left.
+// A box of a few pixels has room for the stem alone.
+void FontSheets::oneInNarrowBox(cairo_t *cr, double x, double y, double w, double h, const Style &style) {
+  const double pad = std::min(style.rimWidth, 1.0);
+  if (w < 8) {
     cairo_rectangle(cr, x + pad, y + pad, w - 2 * pad, h - 2 * pad);
     Paint::linear(cr, 0, y, 0, y + h, style.top, style.bottom);
     cairo_fill_preserve(cr);
     Paint::color(cr, style.rim);
     cairo_set_line_width(cr, pad * 2);
     cairo_stroke(cr);
+    return;
+  }
+  const double stem = std::max(1.5, (w - 2 * pad) * 0.6);
+  const double right = x + w - pad, left = right - stem;
+  const double top = y + pad, bottom = y + h - pad;
+  const double flag = std::max(1.0, h * 0.12);
+  cairo_move_to(cr, left, top);
+  cairo_line_to(cr, right, top);
+  cairo_line_to(cr, right, bottom);
+  cairo_line_to(cr, left, bottom);
+  cairo_line_to(cr, left, top + flag + stem * 0.9);
+  cairo_line_to(cr, x + pad, top + flag * 1.6 + stem * 0.6);
+  cairo_line_to(cr, x + pad, top + flag * 1.6);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  Paint::linear(cr, 0, y, 0, y + h, style.top, style.bottom);
+  cairo_fill_preserve(cr);
+  Paint::color(cr, style.rim);
+  cairo_set_line_width(cr, pad * 2);
+  cairo_stroke(cr);
+}
+
+void FontSheets::glyph(cairo_t *cr, const std::string &text, double x, double y, double w, double h,
+                       const Style &style) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  if (text == "1" && w < h * 0.45) {
+    oneInNarrowBox(cr, x, y, w, h, style);
     cairo_restore(cr);
     return;
   }

@@ -28,4 +28,7 @@ public:
   // screens that print words in the same face).
   static void glyph(cairo_t *cr, const std::string &text, double x, double y, double w, double h,
                     const Style &style);
+
+ private:
+  static void oneInNarrowBox(cairo_t *cr, double x, double y, double w, double h, const Style &style);
 };
