@@ -131,7 +131,7 @@ void worldPanelArt(cairo_t *cr, const World &w, const Image &blocks) {
   Ui::well(cr, 94, 157, 76, 35);
   clockIcon(cr, 72, 175, 11);
   Ui::label(cr, "time", 180, 181, 15, Ui::kInk);
-  Ui::label(cr, "an arrow key starts", 150, 214, 13, Ui::kInkDim, Paint::Align::center);
+  Ui::label(cr, "the clock is running: go!", 150, 214, 13, Ui::kInkDim, Paint::Align::center);
 }
 
 void bonusPanel(cairo_t *cr, const char *title, const char *line1, const char *line2,
