@@ -15,19 +15,11 @@ void FontSheets::extent(const KFont *table, long &width, long &height) {
 
 // The face's own one squeezed into a box this narrow loses its flag and reads
 // as a bar; drawn by hand it keeps a stem on the right and a flag to the left.
-// A box of a few pixels has room for the stem alone.
+// The rim is laid under the fill, so that even a stem of two pixels shows.
 void FontSheets::oneInNarrowBox(cairo_t *cr, double x, double y, double w, double h, const Style &style) {
   const double pad = std::min(style.rimWidth, 1.0);
-  if (w < 8) {
-    cairo_rectangle(cr, x + pad, y + pad, w - 2 * pad, h - 2 * pad);
-    Paint::linear(cr, 0, y, 0, y + h, style.top, style.bottom);
-    cairo_fill_preserve(cr);
-    Paint::color(cr, style.rim);
-    cairo_set_line_width(cr, pad * 2);
-    cairo_stroke(cr);
-    return;
-  }
-  const double stem = std::max(1.5, (w - 2 * pad) * 0.6);
+  const double inner = w - 2 * pad;
+  const double stem = std::max(1.5, inner * (w < 8 ? 0.67 : 0.6));
   const double right = x + w - pad, left = right - stem;
   const double top = y + pad, bottom = y + h - pad;
   const double flag = std::max(1.0, h * 0.12);
@@ -40,11 +32,11 @@ void FontSheets::oneInNarrowBox(cairo_t *cr, double x, double y, double w, doubl
   cairo_line_to(cr, x + pad, top + flag * 1.6);
   cairo_close_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  Paint::linear(cr, 0, y, 0, y + h, style.top, style.bottom);
-  cairo_fill_preserve(cr);
   Paint::color(cr, style.rim);
   cairo_set_line_width(cr, pad * 2);
-  cairo_stroke(cr);
+  cairo_stroke_preserve(cr);
+  Paint::linear(cr, 0, y, 0, y + h, style.top, style.bottom);
+  cairo_fill(cr);
 }
 
 void FontSheets::glyph(cairo_t *cr, const std::string &text, double x, double y, double w, double h,
