@@ -18,6 +18,11 @@ public:
 
   KLogFileType getFileType() const { return _logFileType; }
   bool isOpen() const { return _info || _error || _fatal || _debug; }
+  // Which kinds of message the policy wants written, whether a file is open or not.
+  bool wantsInfo() const { return _logInfo; }
+  bool wantsErrors() const { return _logError; }
+  bool wantsFatals() const { return _logFatal; }
+  bool wantsDebug() const { return _logDebug; }
 
 private:
   bool _logInfo;   // information messages wanted (false)

@@ -81,6 +81,8 @@ TEST(Log, OpenAndClosePolicyCreatesNoFile) {
   {
     KLog log(kLogOpenAndCloseFiles);
     EXPECT_FALSE(log.isOpen());
+    EXPECT_FALSE(log.wantsInfo());
+    EXPECT_TRUE(log.wantsErrors() && log.wantsFatals() && log.wantsDebug());
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   {
