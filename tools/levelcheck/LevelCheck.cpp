@@ -24,6 +24,7 @@ bool isWall(long id) {
 bool isRock(long id) { return inRange(id, 32, 47); }
 bool isLava(long id) { return inRange(id, 80, 95); }
 bool isDiamond(long id) { return inRange(id, 48, 65); }
+bool isDoor(long id) { return id == kExitDoor || id == kSecretDoor || id == kEnigmoDoor; }
 
 const char *kWorlds[] = {"jungle.bmp", "metal.bmp", "maya.bmp", "circus.bmp", "space.bmp", "ice.bmp"};
 
@@ -40,7 +41,8 @@ long countId(const MapFacts &f, long id) { return static_cast<long>(std::count(f
 
 // Cells a hero could ever stand on from its start, ignoring time, gravity and
 // monsters: everything but walls and lava, and explosable walls once a bomb
-// pick-up lies in reach.
+// pick-up lies in reach. Doors are reached but never passed: the hero can
+// walk over a closed door, but no player looks for the way on behind one.
 class Reach {
 public:
   explicit Reach(const MapFacts &f) : f_(f), seen_(f.ids.size(), false) {
@@ -84,7 +86,7 @@ private:
         const long j = n[1] * f_.width + n[0];
         if (seen_[static_cast<size_t>(j)] || !enterable(f_.ids[static_cast<size_t>(j)], withBombs)) continue;
         seen_[static_cast<size_t>(j)] = true;
-        queue.push_back(j);
+        if (!isDoor(f_.ids[static_cast<size_t>(j)])) queue.push_back(j);
       }
     }
   }
