@@ -1,4 +1,5 @@
 #include "ReviewPage.h"
+#include "Html.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,17 +21,6 @@ std::string fixed(double value, int digits) {
   return text;
 }
 
-std::string escaped(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 bool ReviewPage::write(const std::string &path, const std::string &dataFromReview,
@@ -47,12 +37,12 @@ bool ReviewPage::write(const std::string &path, const std::string &dataFromRevie
     if (e.group != group) {
       if (!group.empty()) html += "</table>\n";
       group = e.group;
-      html += "<h2>" + escaped(group) + "</h2>\n<table><tr><th>file</th><th>player</th><th>about</th>"
+      html += "<h2>" + Html::escape(group) + "</h2>\n<table><tr><th>file</th><th>player</th><th>about</th>"
               "<th>seconds</th><th>peak dBFS</th><th>RMS dBFS</th><th>loops</th></tr>\n";
     }
-    html += "<tr><td>" + escaped(e.file) + "</td><td><audio controls preload=\"none\"" +
-            (e.loops ? " loop" : "") + " src=\"" + escaped(dataFromReview + "/" + e.file) +
-            "\"></audio></td><td>" + escaped(e.about) + "</td><td class=\"n\">" + fixed(e.seconds, 3) +
+    html += "<tr><td>" + Html::escape(e.file) + "</td><td><audio controls preload=\"none\"" +
+            (e.loops ? " loop" : "") + " src=\"" + Html::escape(dataFromReview + "/" + e.file) +
+            "\"></audio></td><td>" + Html::escape(e.about) + "</td><td class=\"n\">" + fixed(e.seconds, 3) +
             "</td><td class=\"n\">" + decibels(e.peak) + "</td><td class=\"n\">" + decibels(e.rms) +
             "</td><td>" + (e.loops ? "yes" : "no") + "</td></tr>\n";
   }

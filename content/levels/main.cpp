@@ -7,6 +7,7 @@
 #include "BackgroundMap.h"
 #include "BmpWriter.h"
 #include "HelpList.h"
+#include "Html.h"
 #include "IndexFiles.h"
 #include "KFile.h"
 #include "LevelCompiler.h"
@@ -184,17 +185,6 @@ bool writeHelp(const fs::path &data, const std::vector<LevelSource> &sources) {
   return writeText(data / "help" / "levels.js", HelpList::script(entries)) && ok;
 }
 
-std::string escapeHtml(const std::string &text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else out += c;
-  }
-  return out;
-}
-
 bool writeReview(const fs::path &data, const fs::path &review, const std::vector<LevelSource> &sources) {
   std::map<std::string, KImageDecoder::Picture> sheets;
   if (!loadSheets(data, "", sheets)) return false;
@@ -209,9 +199,9 @@ bool writeReview(const fs::path &data, const fs::path &review, const std::vector
     const std::vector<long> ids = LevelCompiler::blockIds(*s);
     ok = writePicture(review / picture, LevelPictures::overview(ids, s->width(), s->height(), sheets[s->world])) && ok;
     page += "<section><h2>" + std::to_string(s->position) + " " + LevelSource::typeName(s->type) + " - " +
-            escapeHtml(s->title) + "</h2>\n<p>" + s->world + ", " + std::to_string(s->width()) + " x " +
+            Html::escape(s->title) + "</h2>\n<p>" + s->world + ", " + std::to_string(s->width()) + " x " +
             std::to_string(s->height()) + " cells, time " + std::to_string(s->time) + "</p>\n";
-    for (const std::string &note : s->notes) page += "<p>" + escapeHtml(note) + "</p>\n";
+    for (const std::string &note : s->notes) page += "<p>" + Html::escape(note) + "</p>\n";
     page += "<img src=\"" + picture + "\"></section>\n";
   }
   page += "</body></html>\n";
