@@ -81,14 +81,7 @@ public:
     std::copy(std::begin(monsters->monsters), std::end(monsters->monsters), crowd_);
   }
   ~Crowd() {
-    delete levelPtr;
-    delete cmiscObjects;
-    delete bestiole;
-    delete monsters;
-    levelPtr = nullptr;
-    cmiscObjects = nullptr;
-    bestiole = nullptr;
-    monsters = nullptr;
+    deleteGameObjects();
     FreeSounds();
     screen_.reset();
     KGraphic::setBackBuffer(nullptr);

@@ -84,14 +84,7 @@ public:
     start_.assign(levelPtr->superBlocsPtr, levelPtr->superBlocsPtr + levelPtr->_blocTotal);
   }
   ~BusyWorld() {
-    delete levelPtr;
-    delete cmiscObjects;
-    delete bestiole;
-    delete monsters;
-    levelPtr = nullptr;
-    cmiscObjects = nullptr;
-    bestiole = nullptr;
-    monsters = nullptr;
+    deleteGameObjects();
     FreeSounds();
   }
   void restart() {

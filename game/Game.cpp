@@ -63,10 +63,7 @@ bool beginGame(long position, char levelType) {
 void endGame() {
   KInput::waitForKeyRelease(K_VK_ESCAPE);
   if (bestiole) bestiole->freeHighscorePanel();
-  deleteGlobal(cmiscObjects);
-  deleteGlobal(monsters);
-  deleteGlobal(bestiole);
-  deleteGlobal(levelPtr);
+  deleteGameObjects();
 }
 
 void startGame(long startingLevel) {

@@ -1,5 +1,10 @@
 #include "Globals.h"
 
+#include "CLevel.h"
+#include "CMiscObjects.h"
+#include "CMonster.h"
+#include "CVorbley.h"
+
 long gLevel = 1;
 long gCurrentLevel = 1;
 long availLevel = 1;
@@ -18,3 +23,17 @@ KIniReader iniIndexTable;
 bool isCheatMode = false;
 long currentSection = 0;
 long doNothingTimer = 0;
+
+namespace {
+template <typename T> void deleteAndClear(T *&object) {
+  delete object;
+  object = nullptr;
+}
+}  // namespace
+
+void deleteGameObjects() {
+  deleteAndClear(cmiscObjects);
+  deleteAndClear(monsters);
+  deleteAndClear(bestiole);
+  deleteAndClear(levelPtr);
+}

@@ -22,6 +22,9 @@ extern CLevel *levelPtr;
 extern CMonster *monsters;
 extern CMiscObjects *cmiscObjects;
 extern CVorbley *bestiole;
+// Deletes those four objects and clears their pointers; null ones are skipped.
+// No destructor among them reaches the others, so the order is free.
+void deleteGameObjects();
 
 // Start-up: the window, the window-or-full-screen choice, the level indexes.
 extern KWindow *gameWindow;

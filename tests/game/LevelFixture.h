@@ -41,14 +41,7 @@ public:
   }
 
   void TearDown() override {
-    delete levelPtr;
-    levelPtr = nullptr;
-    delete cmiscObjects;
-    cmiscObjects = nullptr;
-    delete bestiole;
-    bestiole = nullptr;
-    delete monsters;
-    monsters = nullptr;
+    deleteGameObjects();
     FreeSounds();
     isCheatMode = false;
     isHardMode = false;

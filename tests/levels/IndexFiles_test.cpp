@@ -125,12 +125,7 @@ public:
     levelPtr = new CLevel;
   }
   void TearDown() override {
-    delete levelPtr;
-    levelPtr = nullptr;
-    delete bestiole;
-    bestiole = nullptr;
-    delete monsters;
-    monsters = nullptr;
+    deleteGameObjects();
   }
 };
 

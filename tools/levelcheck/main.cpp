@@ -93,13 +93,6 @@ int main(int argc, char **argv) {
   if (lastNormal < kPositions) std::printf(" (positions %ld to %ld have none yet)", lastNormal + 1, kPositions);
   std::printf(", %zu problems\n", problems.size());
 
-  delete levelPtr;
-  levelPtr = nullptr;
-  delete cmiscObjects;
-  cmiscObjects = nullptr;
-  delete bestiole;
-  bestiole = nullptr;
-  delete monsters;
-  monsters = nullptr;
+  deleteGameObjects();
   return problems.empty() && !maps.empty() ? 0 : 1;
 }
