@@ -63,7 +63,7 @@ is_gold "$(rgb play 344 360)" || e2e_fail "no intro panel in the middle of the l
 # Escape leaves the game: the menu comes back with Play lit.
 tap "$G" Escape
 wait_for "$G" 180 410 is_gold 20 || e2e_fail "Escape did not lead back to the menu"
-tap "$G" Down Down Return
+quit_from_menu "$G" 180 686
 e2e_wait_exit game 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"
 

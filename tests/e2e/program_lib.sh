@@ -20,6 +20,8 @@
 #   is_gold "R G B" / is_navy "R G B"
 #   green_share NAME WxH+X+Y       the share of green pixels in a region, 0 to 1
 #   wait_for WINDOW X Y TEST SECONDS   until the pixel passes the test
+#   quit_from_menu WINDOW X Y      Down until the menu's Quit item (lit pixel at
+#                                  X Y) is lit, then Return
 #   expect_bytes FILE HEX WHAT     the file holds exactly these bytes
 # Game pictures are 640 x 480 shown at 2x on the 1600 x 1200 display, so a
 # picture point (x, y) is the window point (2x, 2y); the dialog is at 2x too.
@@ -132,6 +134,18 @@ wait_for() {
     sleep 0.25
   done
   return 1
+}
+
+# Down on Quit keeps Quit, so a Down lost on a loaded machine is simply
+# pressed again instead of leaving Return to choose another item.
+quit_from_menu() {
+  local window="$1" x="$2" y="$3" i
+  for ((i = 0; i < 6; i++)); do
+    tap "$window" Down
+    wait_for "$window" "$x" "$y" is_gold 1 && break
+  done
+  wait_for "$window" "$x" "$y" is_gold 1 || e2e_fail "the menu's Quit item never lit"
+  tap "$window" Return
 }
 
 expect_bytes() {
