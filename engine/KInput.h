@@ -1,10 +1,15 @@
 // KInput: is a key held right now, and where is the pointer.
 //
 // No queue and no history: each question reads the live state (sdl/) or the
-// scripted state of the current frame (null/). Callers keep their own
-// latches to act once per press. Both Shift identifiers follow either Shift
-// key, both Control identifiers either Control key; letters follow the
-// keyboard layout.
+// scripted state of the current frame (null/), unless a key set is frozen.
+// Callers keep their own latches to act once per press. Both Shift
+// identifiers answer for either Shift key, both Control identifiers for
+// either Control key - live, scripted and frozen alike, so a set that holds
+// only right Control drops a bomb (left Control) on both twins; letters
+// follow the keyboard layout.
+//
+// One core (KInput.cpp) answers every question for both twins; a twin only
+// reads its devices (KInputPlatform.h).
 #pragma once
 
 #include <bitset>
@@ -52,7 +57,8 @@ public:
   static void hidePointer();
   static bool isPointerShown();
 
-  // Every identifier held right now (recorders and tests read it).
+  // Every identifier isPressed answers true for right now, both keys of a
+  // pair included (recorders and tests read it).
   static KKeySet heldKeys();
 
   // Frozen keys, for recording: while a set is frozen, isPressed and
@@ -64,4 +70,13 @@ public:
   static void unfreezeKeys();
   // True, with the set, while keys are frozen.
   static bool getFrozenKeys(KKeySet *keys);
+
+  // The identifiers that answer alike for keyCode: itself, and the other
+  // key of its Shift or Control pair; none for a value that names no key.
+  static KKeySet answeringFor(EKeyboardLayout keyCode);
+  // A set of held keys with each pair completed: what isPressed answers.
+  static KKeySet withPairs(const KKeySet &held);
+
+  // A fresh program: nothing frozen, the pointer shown (KEngine).
+  static void resetState();
 };

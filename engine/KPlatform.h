@@ -14,4 +14,8 @@ void showMessageBox(const char *caption, const char *text);
 // shell; returns false when the request could not even be made.
 bool openFile(const char *absolutePath);
 
+// A fresh program (KEngine): forgets what the twin keeps between calls - on
+// the headless twin the key and dialog scripts; the real one keeps nothing.
+void resetState();
+
 }  // namespace KPlatform

@@ -4,10 +4,12 @@
 // buffer (KGraphic's screen model), keeps the rate at 60 frames per second,
 // serves at most one pending window event, and blocks while the window is
 // not in front. Every loop of the game tests isQuit() after its frame;
-// closing the window sets the flag, and it is never cleared once set.
+// closing the window sets the flag, and within a program it is never
+// cleared once set: only a new KWindow or a fresh program (KEngine) clears it.
 //
-// Two implementations: sdl/ (a real window) and null/ (headless: presents
-// nothing, never waits, counts frames and advances the scripted keys).
+// One core (KWindow.cpp) keeps the state and the sequences for two twins
+// (KWindowPlatform.h): sdl/ (a real window) and null/ (headless: presents
+// nothing, never waits, and each frame advances the scripted keys).
 #pragma once
 
 class KWindow {
@@ -38,8 +40,13 @@ public:
   // The picture fills the desktop (Alt+Enter switches at any time).
   static bool isFullscreen();
 
-  // Frames presented since the program started.
+  // Frames presented by flipBackBuffer since the program started (the
+  // window's own opening presents do not count).
   static unsigned long getFrameCount();
   // The caption last set (createGameWindow or setTitle).
   static const char *getTitle();
+
+  // A fresh program: the quit flag clear, no frame presented, the pace at 60;
+  // with no window open, no title either (KEngine).
+  static void resetState();
 };

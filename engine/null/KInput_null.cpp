@@ -1,9 +1,8 @@
-// Headless KInput: the held keys come from KKeyScript.
-#include "KInput.h"
+// Headless KInput platform: the held keys and the pointer come from KKeyScript.
+#include "KInputPlatform.h"
 #include "KKeyScript.h"
 
 #include <deque>
-#include <utility>
 
 namespace {
 
@@ -15,32 +14,19 @@ struct Run {
 KKeySet current;
 std::deque<Run> script;
 unsigned long advanced = 0;
-int pointerCount = 0;  // shown while 0 or more, like the desktop's counter
-bool keysFrozen = false;
-KKeySet frozenSet;
-
-// Clears a key of a set, with its twin of a Shift or Control pair.
-void releaseIn(KKeySet &set, EKeyboardLayout keyCode) {
-  set.reset(static_cast<size_t>(keyCode));
-  if (keyCode == K_VK_L_SHIFT || keyCode == K_VK_R_SHIFT) {
-    set.reset(K_VK_L_SHIFT);
-    set.reset(K_VK_R_SHIFT);
-  }
-  if (keyCode == K_VK_L_CONTROL || keyCode == K_VK_R_CONTROL) {
-    set.reset(K_VK_L_CONTROL);
-    set.reset(K_VK_R_CONTROL);
-  }
-}
+long pointerX = 0, pointerY = 0;
+bool pointerButton = false;
 
 }  // namespace
 
 namespace KKeyScript {
 
 void reset() {
+  KInput::unfreezeKeys();
   current.reset();
-  keysFrozen = false;
   script.clear();
   advanced = 0;
+  pointAt(0, 0, false);
 }
 
 void setHeld(const KKeySet &keys) { current = keys; }
@@ -65,6 +51,12 @@ bool finished() { return script.empty(); }
 
 unsigned long framesAdvanced() { return advanced; }
 
+void pointAt(long x, long y, bool leftButton) {
+  pointerX = x;
+  pointerY = y;
+  pointerButton = leftButton;
+}
+
 KKeySet keys(std::initializer_list<EKeyboardLayout> list) {
   KKeySet set;
   for (EKeyboardLayout k : list) set.set(static_cast<size_t>(k));
@@ -73,54 +65,18 @@ KKeySet keys(std::initializer_list<EKeyboardLayout> list) {
 
 }  // namespace KKeyScript
 
-void KInput::initInput(void *) {}
+void KInputPlatform::init(void *) {}
 
-bool KInput::isPressed(EKeyboardLayout keyCode) {
-  const size_t index = static_cast<unsigned>(keyCode) & 0xFFu;
-  if (index >= static_cast<size_t>(kKeyCount)) return false;
-  const KKeySet &held = keysFrozen ? frozenSet : current;
-  // Either Shift or Control key answers for both identifiers, as live.
-  switch (keyCode) {
-  case K_VK_L_SHIFT:
-  case K_VK_R_SHIFT: return held.test(K_VK_L_SHIFT) || held.test(K_VK_R_SHIFT);
-  case K_VK_L_CONTROL:
-  case K_VK_R_CONTROL: return held.test(K_VK_L_CONTROL) || held.test(K_VK_R_CONTROL);
-  default: return held.test(index);
-  }
+KKeySet KInputPlatform::keysDown(const KKeySet &asked) { return current & asked; }
+
+// Nothing can release a scripted key while the game waits, so the wait
+// itself is the release: the keys are up until the next frame begins.
+void KInputPlatform::waitUntilUp(const KKeySet &keys) { current &= ~keys; }
+
+void KInputPlatform::pointer(long *x, long *y, bool *leftButton) {
+  *x = pointerX;
+  *y = pointerY;
+  *leftButton = pointerButton;
 }
 
-void KInput::waitForKeyRelease(EKeyboardLayout keyCode) {
-  // Nothing can release a scripted key while the game waits, so the wait
-  // itself is the release: the key is up until the next frame begins.
-  if (static_cast<size_t>(keyCode) >= static_cast<size_t>(kKeyCount)) return;
-  releaseIn(current, keyCode);
-  if (keysFrozen) releaseIn(frozenSet, keyCode);
-}
-
-short KInput::getMouseX() { return 0; }
-short KInput::getMouseY() { return 0; }
-bool KInput::getLeftButtonState() { return false; }
-
-void KInput::showPointer() {
-  if (pointerCount < 0) pointerCount = 0;
-}
-
-void KInput::hidePointer() {
-  if (pointerCount >= 0) pointerCount = -1;
-}
-
-bool KInput::isPointerShown() { return pointerCount >= 0; }
-
-KKeySet KInput::heldKeys() { return keysFrozen ? frozenSet : current; }
-
-void KInput::freezeKeys(const KKeySet &keys) {
-  frozenSet = keys;
-  keysFrozen = true;
-}
-
-void KInput::unfreezeKeys() { keysFrozen = false; }
-
-bool KInput::getFrozenKeys(KKeySet *keys) {
-  if (keysFrozen && keys) *keys = frozenSet;
-  return keysFrozen;
-}
+void KInputPlatform::showPointer(bool) {}

@@ -1,5 +1,8 @@
 #include "KPlatform.h"
 
+#include "KDialogScript.h"
+#include "KKeyScript.h"
+
 #include <cstdio>
 
 void KPlatform::showMessageBox(const char *caption, const char *text) {
@@ -7,3 +10,8 @@ void KPlatform::showMessageBox(const char *caption, const char *text) {
 }
 
 bool KPlatform::openFile(const char *) { return false; }
+
+void KPlatform::resetState() {
+  KKeyScript::reset();
+  KDialogScript::reset();
+}

@@ -1,5 +1,6 @@
-// Live KInput on SDL: keyboard state by scancode, game pads, global pointer.
-#include "KInput.h"
+// The live KInput platform on SDL: keyboard state by scancode, game pads,
+// the global pointer. KInput's core (engine/KInput.cpp) answers the questions.
+#include "KInputPlatform.h"
 
 #include "KGraphic.h"
 #include "KInput_sdl.h"
@@ -15,16 +16,12 @@
 namespace {
 
 SDL_Window *_hwnd = nullptr;  // mouse positions are relative to its picture
-int pointerCount = 0;         // shown while 0 or more, like the desktop's counter
 KKeySet ignored;              // read as up until seen up (see ignoreHeldKeys)
-std::vector<SDL_GameController *> pads;
-bool padsReady = false;       // the controller subsystem is up
+std::vector<SDL_GameController *> pads;  // open while the controller subsystem is up
 bool everFocused = false;     // the window has had the keyboard focus once
 bool hadFocus = false;        // the window had the keyboard focus at the last pump
 bool chordDown = false;       // Alt+Enter is down and has been counted
 bool togglePending = false;   // Alt+Enter was pressed, the window has not taken it yet
-bool keysFrozen = false;      // questions answer from frozenSet (see freezeKeys)
-KKeySet frozenSet;
 
 // Events that only change state; the state is read live, so they never queue.
 constexpr Uint32 kStateOnlyEvents[] = {
@@ -54,13 +51,13 @@ void watchForChord() {
   ignored.set(K_VK_MENU);
 }
 
-KKeySet liveKeys();
+KKeySet liveKeys(const KKeySet &asked = KKeySet().set());
 
 void pump() {
   SDL_PumpEvents();
   // Pads are polled here too, so that their state is fresh even where SDL
   // would skip the update because their events are not queued.
-  if (padsReady) SDL_GameControllerUpdate();
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerUpdate();
   // Keys already down when the window gets the focus were pressed for
   // another window (or sent while the game was frozen): not for the game.
   const bool focused = _hwnd && SDL_GetKeyboardFocus() == _hwnd;
@@ -104,7 +101,7 @@ bool padsListen() {
 
 KKeySet padsHeld() {
   KKeySet held;
-  if (pads.empty() || !padsListen()) return held;
+  if (pads.empty() || !padsListen() || !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return held;
   for (SDL_GameController *pad : pads) {
     bool buttons[SDL_CONTROLLER_BUTTON_MAX] = {};
     for (int i = 0; i < KSdlKeys::kPadButtonCount; ++i) {
@@ -125,13 +122,13 @@ bool keyboardHolds(EKeyboardLayout id, const Uint8 *state, int count) {
   return down(keys.first) || down(keys.second);
 }
 
-// Everything held right now, without the ignore rule; the caller pumps.
-KKeySet liveKeys() {
+// The asked keys held right now, without the ignore rule; the caller pumps.
+KKeySet liveKeys(const KKeySet &asked) {
   int count = 0;
   const Uint8 *state = SDL_GetKeyboardState(&count);
-  KKeySet held = padsHeld();
-  for (int i = 0; i < kKeyCount; ++i)
-    if (keyboardHolds(static_cast<EKeyboardLayout>(i), state, count)) held.set(static_cast<size_t>(i));
+  KKeySet held = padsHeld() & asked;
+  for (size_t i = 0; i < static_cast<size_t>(kKeyCount); ++i)
+    if (asked.test(i) && keyboardHolds(static_cast<EKeyboardLayout>(i), state, count)) held.set(i);
   return held;
 }
 
@@ -158,51 +155,6 @@ void pointerInWindow(int *x, int *y, bool *leftButton) {
     *y -= wy;
   }
   *leftButton = (buttons & SDL_BUTTON_LMASK) != 0;
-}
-
-void pointerInPicture(long *x, long *y) {
-  if (!_hwnd) {
-    int gx = 0, gy = 0;
-    SDL_GetGlobalMouseState(&gx, &gy);
-    *x = gx;
-    *y = gy;
-    return;
-  }
-  int px = 0, py = 0, ww = 0, wh = 0;
-  bool button = false;
-  pointerInWindow(&px, &py, &button);
-  SDL_GetWindowSize(_hwnd, &ww, &wh);
-  int ow = ww, oh = wh;
-  if (SDL_Renderer *renderer = SDL_GetRenderer(_hwnd)) SDL_GetRendererOutputSize(renderer, &ow, &oh);
-  const long pw = KGraphic::getScreenWidth() > 0 ? KGraphic::getScreenWidth() : 640;
-  const long ph = KGraphic::getScreenHeight() > 0 ? KGraphic::getScreenHeight() : 480;
-  KViewport::letterbox(pw, ph, ow, oh).windowToPicture(px, py, ww, wh, ow, oh, x, y);
-}
-
-short toShort(long v) { return static_cast<short>(std::clamp<long>(v, -32768, 32767)); }
-
-bool isPressedLive(EKeyboardLayout keyCode) {
-  const size_t index = static_cast<size_t>(keyCode);
-  pump();
-  int count = 0;
-  const Uint8 *state = SDL_GetKeyboardState(&count);
-  const bool live = keyboardHolds(static_cast<EKeyboardLayout>(index), state, count) ||
-                    padsHeld().test(index);
-  return accepted(index, live);
-}
-
-// A waited-for key is up until the next frozen set, with its twin of a
-// Shift or Control pair.
-void releaseFrozen(EKeyboardLayout keyCode) {
-  frozenSet.reset(static_cast<size_t>(keyCode));
-  if (keyCode == K_VK_L_SHIFT || keyCode == K_VK_R_SHIFT) {
-    frozenSet.reset(K_VK_L_SHIFT);
-    frozenSet.reset(K_VK_R_SHIFT);
-  }
-  if (keyCode == K_VK_L_CONTROL || keyCode == K_VK_R_CONTROL) {
-    frozenSet.reset(K_VK_L_CONTROL);
-    frozenSet.reset(K_VK_R_CONTROL);
-  }
 }
 
 }  // namespace
@@ -234,9 +186,14 @@ void watchChord() { pump(); }
 
 }  // namespace KInputSdl
 
-void KInput::initInput(void *hwnd) {
-  _hwnd = static_cast<SDL_Window *>(hwnd);
-  if (!padsReady) padsReady = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+void KInputPlatform::init(void *window) {
+  _hwnd = static_cast<SDL_Window *>(window);
+  // SDL shut down since (SDL_Quit) closed the pads with the subsystem.
+  if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+    pads.clear();
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  const bool padsReady = SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
   for (Uint32 type : kStateOnlyEvents) SDL_EventState(type, SDL_IGNORE);
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
   if (padsReady)
@@ -245,73 +202,39 @@ void KInput::initInput(void *hwnd) {
   KInputSdl::ignoreHeldKeys();
 }
 
-bool KInput::isPressed(EKeyboardLayout keyCode) {
-  const size_t index = static_cast<unsigned>(keyCode) & 0xFFu;
-  if (index >= static_cast<size_t>(kKeyCount)) return false;
-  if (keysFrozen) return frozenSet.test(index);
-  return isPressedLive(static_cast<EKeyboardLayout>(index));
+KKeySet KInputPlatform::keysDown(const KKeySet &asked) {
+  pump();
+  const KKeySet live = liveKeys(asked);
+  KKeySet down;
+  for (size_t i = 0; i < static_cast<size_t>(kKeyCount); ++i)
+    if (asked.test(i)) down.set(i, accepted(i, live.test(i)));
+  return down;
 }
 
-void KInput::waitForKeyRelease(EKeyboardLayout keyCode) {
+void KInputPlatform::waitUntilUp(const KKeySet &keys) {
   // Losing the focus releases every key, so this also ends when the window
   // goes to the background. A pending request to end (close box, signal)
   // ends it too: the game's loops then see it at their next frame.
-  const size_t index = static_cast<unsigned>(keyCode) & 0xFFu;
-  if (index >= static_cast<size_t>(kKeyCount)) return;
-  while (isPressedLive(static_cast<EKeyboardLayout>(index)) && !SDL_HasEvent(SDL_QUIT))
-    SDL_Delay(1);
-  if (keysFrozen) releaseFrozen(static_cast<EKeyboardLayout>(index));
+  while (keysDown(keys).any() && !SDL_HasEvent(SDL_QUIT)) SDL_Delay(1);
 }
 
-short KInput::getMouseX() {
-  long x = 0, y = 0;
-  pointerInPicture(&x, &y);
-  return toShort(x);
+void KInputPlatform::pointer(long *x, long *y, bool *leftButton) {
+  if (!_hwnd) {
+    int gx = 0, gy = 0;
+    const Uint32 buttons = SDL_GetGlobalMouseState(&gx, &gy);
+    *x = gx;
+    *y = gy;
+    *leftButton = (buttons & SDL_BUTTON_LMASK) != 0;
+    return;
+  }
+  int px = 0, py = 0, ww = 0, wh = 0;
+  pointerInWindow(&px, &py, leftButton);
+  SDL_GetWindowSize(_hwnd, &ww, &wh);
+  int ow = ww, oh = wh;
+  if (SDL_Renderer *renderer = SDL_GetRenderer(_hwnd)) SDL_GetRendererOutputSize(renderer, &ow, &oh);
+  const long pw = KGraphic::getScreenWidth() > 0 ? KGraphic::getScreenWidth() : 640;
+  const long ph = KGraphic::getScreenHeight() > 0 ? KGraphic::getScreenHeight() : 480;
+  KViewport::letterbox(pw, ph, ow, oh).windowToPicture(px, py, ww, wh, ow, oh, x, y);
 }
 
-short KInput::getMouseY() {
-  long x = 0, y = 0;
-  pointerInPicture(&x, &y);
-  return toShort(y);
-}
-
-bool KInput::getLeftButtonState() {
-  if (!_hwnd) return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-  int x = 0, y = 0;
-  bool button = false;
-  pointerInWindow(&x, &y, &button);
-  return button;
-}
-
-void KInput::showPointer() {
-  if (pointerCount < 0) pointerCount = 0;
-  SDL_ShowCursor(SDL_ENABLE);
-}
-
-void KInput::hidePointer() {
-  if (pointerCount >= 0) pointerCount = -1;
-  SDL_ShowCursor(SDL_DISABLE);
-}
-
-bool KInput::isPointerShown() { return pointerCount >= 0; }
-
-KKeySet KInput::heldKeys() {
-  if (keysFrozen) return frozenSet;
-  pump();
-  const KKeySet live = liveKeys();
-  KKeySet held;
-  for (size_t i = 0; i < static_cast<size_t>(kKeyCount); ++i) held.set(i, accepted(i, live.test(i)));
-  return held;
-}
-
-void KInput::freezeKeys(const KKeySet &keys) {
-  frozenSet = keys;
-  keysFrozen = true;
-}
-
-void KInput::unfreezeKeys() { keysFrozen = false; }
-
-bool KInput::getFrozenKeys(KKeySet *keys) {
-  if (keysFrozen && keys) *keys = frozenSet;
-  return keysFrozen;
-}
+void KInputPlatform::showPointer(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }

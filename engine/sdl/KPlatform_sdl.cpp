@@ -40,3 +40,5 @@ bool KPlatform::openFile(const char *absolutePath) {
   if (!absolutePath || absolutePath[0] != '/') return false;
   return SDL_OpenURL(fileUrl(absolutePath).c_str()) == 0;
 }
+
+void KPlatform::resetState() {}

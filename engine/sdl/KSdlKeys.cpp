@@ -47,10 +47,12 @@ KSdlKeys::Keys KSdlKeys::keysOfVirtualKey(uint16_t vk, LayoutLookup layout) {
   case 0x28: return one(SDL_SCANCODE_DOWN);
   case 0x20: return one(SDL_SCANCODE_SPACE);
   case 0x0D: return two(SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER);
-  case 0xA0:
-  case 0xA1: return two(SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT);
-  case 0xA2:
-  case 0xA3: return two(SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL);
+  // Each Shift and Control identifier is its own key here; that either key
+  // answers for both identifiers is KInput's rule, the same on every twin.
+  case 0xA0: return one(SDL_SCANCODE_LSHIFT);
+  case 0xA1: return one(SDL_SCANCODE_RSHIFT);
+  case 0xA2: return one(SDL_SCANCODE_LCTRL);
+  case 0xA3: return one(SDL_SCANCODE_RCTRL);
   case 0x12: return two(SDL_SCANCODE_LALT, SDL_SCANCODE_RALT);
   case 0x08: return one(SDL_SCANCODE_BACKSPACE);
   case 0x09: return one(SDL_SCANCODE_TAB);
@@ -97,7 +99,5 @@ KKeySet KSdlKeys::padKeys(const bool (&buttons)[SDL_CONTROLLER_BUTTON_MAX], int 
   if (leftX > kStickDeadZone) held.set(K_VK_RIGHT);
   if (leftY < -kStickDeadZone) held.set(K_VK_UP);
   if (leftY > kStickDeadZone) held.set(K_VK_DOWN);
-  // Either Control identifier answers for the bomb button, as for the keys.
-  if (held.test(K_VK_L_CONTROL)) held.set(K_VK_R_CONTROL);
   return held;
 }

@@ -1,12 +1,13 @@
 // KSdlKeys: the engine's key identifiers on SDL's keyboard and game pads.
 //
 // Each identifier keeps the meaning of its virtual-key code (KeyboardLayout)
-// and answers for one or two physical keys: either Shift, either Control,
-// either Alt and both Enter keys count alike. Letters follow the keyboard
+// and answers for one or two physical keys: either Alt and both Enter keys
+// count alike; left and right Shift and Control are keys of their own here
+// (KInput's core makes each pair answer alike). Letters follow the keyboard
 // layout: the physical key that types the letter, or the US position when
 // the layout types no Latin letters. Every other key is positional. A game
 // pad steers like the keyboard: D-pad and left stick are the arrows, A is
-// Space, B is Control (the bomb), X is Return, Start is P, Back is Escape.
+// Space, B is left Control (the bomb), X is Return, Start is P, Back is Escape.
 #pragma once
 
 #include "KInput.h"

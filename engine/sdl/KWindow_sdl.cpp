@@ -1,11 +1,11 @@
 // The real game window on SDL: a window the picture is scaled into by whole
 // factors, a streaming texture fed from the RGB565 back buffer, presentation
 // paced at 60 frames per second, and the freeze while the window is away.
-#include "KWindow.h"
+// KWindow's core (engine/KWindow.cpp) keeps the state and the sequences.
+#include "KWindowPlatform.h"
 
 #include "KFramePacer.h"
 #include "KGraphic.h"
-#include "KInput.h"
 #include "KInput_sdl.h"
 #include "KMiscTools.h"
 #include "KViewport.h"
@@ -26,28 +26,11 @@ namespace {
 constexpr const char *kIconName = "data\\interface\\icon.bmp";
 constexpr uint16_t kIconKey = 0x001F;  // pure blue: transparent, as in every picture
 
-// What the desktop mode change would have been. The desktop is never
-// switched: the picture is scaled instead. All zero when nothing was asked.
-struct DisplayModeRecord {
-  short width;
-  short height;
-  short depth;
-};
-
-KGraphic *backBuffer = nullptr;      // the picture every draw goes to
 SDL_Window *_hwnd = nullptr;         // the game window
 SDL_Renderer *renderer = nullptr;    // the display device
 SDL_Texture *texture = nullptr;      // the back buffer on the display device
-short _windowWidth = 0;              // game screen size (640 x 480)
-short _windowHeight = 0;
-short _screenDepth = 0;              // 16
-bool _fullscreen = false;            // desktop full screen, picture scaled
-DisplayModeRecord dv = {};
-bool _quit = false;
+SDL_Rect desktop = {0, 0, 0, 0};     // the desktop's usable area when the window opened
 bool focusLost = false;              // a focus-lost event came and no focus-gained since
-unsigned long frames = 0;
-std::string title;
-unsigned frameRate = 60;             // 0: present as fast as the display allows
 std::unique_ptr<KFramePacer> pacer;
 
 // RGB565 to XRGB8888, each channel widened by repeating its top bits, so
@@ -71,7 +54,7 @@ bool makeTexture() {
   // (ten times slower at 2x) and turns white into 0xFFFEFF on the way.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                              _windowWidth, _windowHeight);
+                              windowState().width, windowState().height);
   if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   return texture != nullptr;
 }
@@ -86,11 +69,13 @@ SDL_Renderer *makeRenderer() {
 }
 
 void uploadBackBuffer() {
+  const KWindowState &s = windowState();
+  const KGraphic *backBuffer = s.backBuffer;
   if (!texture || !backBuffer || !backBuffer->getSurfacePixels()) return;
   const uint16_t *src = backBuffer->getSurfacePixels();
   const long srcWidth = backBuffer->getSurfaceWidth();
-  const int w = std::min<int>(static_cast<int>(srcWidth), _windowWidth);
-  const int h = std::min<int>(static_cast<int>(backBuffer->getSurfaceHeight()), _windowHeight);
+  const int w = std::min<int>(static_cast<int>(srcWidth), s.width);
+  const int h = std::min<int>(static_cast<int>(backBuffer->getSurfaceHeight()), s.height);
   if (w <= 0 || h <= 0) return;
   void *pixels = nullptr;
   int pitch = 0;
@@ -109,7 +94,7 @@ void drawScaled() {
   SDL_RenderClear(renderer);
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) return;
-  const KViewport v = KViewport::letterbox(_windowWidth, _windowHeight, ow, oh);
+  const KViewport v = KViewport::letterbox(windowState().width, windowState().height, ow, oh);
   const SDL_Rect target = {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.width),
                            static_cast<int>(v.height)};
   SDL_RenderCopy(renderer, texture, nullptr, &target);
@@ -139,16 +124,16 @@ void pace() {
 }
 
 void noteDestruction() {
-  if (KWindowSdl::wasDestroyed()) _quit = true;
+  if (KWindowSdl::wasDestroyed()) windowState().quit = true;
 }
 
 void handleEvent(const SDL_Event &event) {
   KInputSdl::onEvent(event);
   switch (event.type) {
-  case SDL_QUIT: _quit = true; break;
+  case SDL_QUIT: windowState().quit = true; break;
   case SDL_WINDOWEVENT:
     if (!_hwnd || event.window.windowID != SDL_GetWindowID(_hwnd)) break;
-    if (event.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;  // the window stays
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowState().quit = true;  // the window stays
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost = true;
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost = false;
     break;
@@ -165,9 +150,9 @@ void handleEvent(const SDL_Event &event) {
 void toggleOnChord() {
   KInputSdl::watchChord();
   if (!KInputSdl::takeScreenToggle() || !_hwnd) return;
-  const bool toFullscreen = !_fullscreen;
+  const bool toFullscreen = !windowState().fullscreen;
   if (SDL_SetWindowFullscreen(_hwnd, toFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-    _fullscreen = toFullscreen;
+    windowState().fullscreen = toFullscreen;
 }
 
 // While another window has the focus the game stands still: nothing is
@@ -177,7 +162,7 @@ void toggleOnChord() {
 void freezeWhileAway() {
   if (!focusLost) return;
   constexpr int kDestructionCheckMs = 100;
-  while (focusLost && !_quit && SDL_WasInit(SDL_INIT_EVENTS)) {
+  while (focusLost && !windowState().quit && SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kDestructionCheckMs)) handleEvent(event);
     noteDestruction();
@@ -220,28 +205,29 @@ SDL_Rect usableArea() {
 
 // The window opens at the largest whole multiple of the picture that fits
 // the desktop's usable area with its frame, centred by its outer size.
-void placeWindow(const SDL_Rect &area) {
+void placeWindow() {
+  const short width = windowState().width, height = windowState().height;
   int top = 0, left = 0, bottom = 0, right = 0;
   if (SDL_GetWindowBordersSize(_hwnd, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-  const long scale = KViewport::fitScale(_windowWidth, _windowHeight, area.w - left - right,
-                                         area.h - top - bottom);
-  const int w = static_cast<int>(_windowWidth * scale), h = static_cast<int>(_windowHeight * scale);
+  const long scale =
+      KViewport::fitScale(width, height, desktop.w - left - right, desktop.h - top - bottom);
+  const int w = static_cast<int>(width * scale), h = static_cast<int>(height * scale);
   SDL_SetWindowSize(_hwnd, w, h);
   const int outerW = w + left + right, outerH = h + top + bottom;
-  SDL_SetWindowPosition(_hwnd, area.x + (area.w - outerW) / 2 + left,
-                        area.y + (area.h - outerH) / 2 + top);
+  SDL_SetWindowPosition(_hwnd, desktop.x + (desktop.w - outerW) / 2 + left,
+                        desktop.y + (desktop.h - outerH) / 2 + top);
 }
 
 // The window manager's frame is known only once it has framed the shown
 // window (a bare display never frames it): fit and centre again with it.
-void refitToFrame(const SDL_Rect &area) {
+void refitToFrame() {
   constexpr int kWaitMs = 200, kStepMs = 10;
   for (int waited = 0; waited < kWaitMs; waited += kStepMs) {
     SDL_PumpEvents();
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(_hwnd, &top, &left, &bottom, &right) == 0 &&
         top + left + bottom + right > 0) {
-      placeWindow(area);
+      placeWindow();
       return;
     }
     SDL_Delay(kStepMs);
@@ -257,17 +243,96 @@ void releaseDisplay() {
 
 }  // namespace
 
-KWindow::KWindow() {
-  _fullscreen = false;
-  dv = {};
-  _quit = false;
-  backBuffer = nullptr;
+bool KWindowPlatform::open() {
+  KWindowSdl::prepareDisplay();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "%s\n", SDL_GetError());
+    return false;
+  }
+  desktop = usableArea();
+  focusLost = false;  // a new window: whatever the last one was told is over
+  const KWindowState &s = windowState();
+  _hwnd = SDL_CreateWindow(s.title.c_str(), desktop.x, desktop.y, s.width, s.height,
+                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_hwnd) {
+    std::fprintf(stderr, "%s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(_hwnd, s.width, s.height);
+  placeWindow();
+  setIcon();
+  return true;
 }
 
-KWindow::~KWindow() {
-  delete backBuffer;
-  backBuffer = nullptr;
-  KGraphic::setBackBuffer(nullptr);
+bool KWindowPlatform::openDisplay() {
+  releaseDisplay();
+  renderer = makeRenderer();
+  if (!renderer) {
+    KMiscTools::messageBox("Impossible to initialise directx", "Please install directx");
+    return false;
+  }
+  const bool fullscreen = windowState().fullscreen;
+  const bool modeSet =
+      SDL_SetWindowFullscreen(_hwnd, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (!modeSet || !makeTexture()) {
+    KMiscTools::messageBox("Impossible to set Cooperative Mode ( directx ) ",
+                           "Please try to reinstall your video drivers");
+    return false;
+  }
+  const unsigned frameRate = windowState().frameRate;
+  pacer = std::make_unique<KFramePacer>(SDL_GetPerformanceFrequency(), frameRate ? frameRate : 60);
+  return true;
+}
+
+void KWindowPlatform::show() {
+  // Only now: making the renderer may replace the platform's window.
+  KWindowSdl::watchForDestruction(_hwnd);
+  SDL_ShowWindow(_hwnd);
+  if (windowState().windowed) refitToFrame();
+  SDL_RaiseWindow(_hwnd);
+}
+
+void KWindowPlatform::present() {
+  noteDestruction();
+  if (!renderer || KWindowSdl::wasDestroyed()) return;
+  toggleOnChord();
+  uploadBackBuffer();
+  drawScaled();
+  if (windowState().frameRate) pace();
+  SDL_RenderPresent(renderer);
+}
+
+void KWindowPlatform::endFrame() {
+  processEvents();
+  freezeWhileAway();
+}
+
+void KWindowPlatform::processEvents() {
+  SDL_Event event;
+  if (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) handleEvent(event);
+  noteDestruction();
+}
+
+void KWindowPlatform::requestEnd() {
+  SDL_Event quit = {};
+  quit.type = SDL_QUIT;
+  if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PushEvent(&quit);
+}
+
+void KWindowPlatform::poll() { noteDestruction(); }
+
+void KWindowPlatform::setTitle(const char *title) {
+  if (_hwnd) SDL_SetWindowTitle(_hwnd, title);
+}
+
+void KWindowPlatform::setFrameRate(unsigned framesPerSecond) {
+  if (pacer && framesPerSecond)
+    pacer = std::make_unique<KFramePacer>(SDL_GetPerformanceFrequency(), framesPerSecond);
+}
+
+void *KWindowPlatform::handle() { return _hwnd; }
+
+void KWindowPlatform::close() {
   releaseDisplay();
   if (_hwnd) {
     KInputSdl::forgetWindow();
@@ -277,131 +342,4 @@ KWindow::~KWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   pacer.reset();
-  RestoreResolution();
-  _quit = true;
 }
-
-bool KWindow::createGameWindow(short width, short height, short depth, bool windowed,
-                               const char *windowTitle) {
-  _windowWidth = width;
-  _windowHeight = height;
-  KGraphic::setScreenSize(width, height, depth);
-  KMiscTools::initMiscTools();
-  KWindowSdl::prepareDisplay();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "%s\n", SDL_GetError());
-    return false;
-  }
-  const SDL_Rect area = usableArea();
-  _screenDepth = depth;
-  if (windowed) SwitchToResolution(-1, -1, 16);
-
-  title = windowTitle ? windowTitle : "";
-  _hwnd = SDL_CreateWindow(title.c_str(), area.x, area.y, width, height,
-                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!_hwnd) {
-    std::fprintf(stderr, "%s\n", SDL_GetError());
-    return false;
-  }
-  SDL_SetWindowMinimumSize(_hwnd, width, height);
-  placeWindow(area);
-  setIcon();
-  KInput::initInput(_hwnd);
-
-  if (!initDirectx(!windowed)) return false;
-  // Only now: making the renderer may replace the platform's window.
-  KWindowSdl::watchForDestruction(_hwnd);
-  SDL_ShowWindow(_hwnd);
-  if (windowed) refitToFrame(area);
-  SDL_RaiseWindow(_hwnd);
-  KGraphic::setBackBuffer(backBuffer);
-
-  flipBackBuffer(true);
-  KGraphic::setWorldView(0, 0, 0, 0, true);
-  flipBackBuffer(true);
-  KGraphic::setWorldView(0, 0, 0, 0, true);
-  flipBackBuffer(true);
-  return true;
-}
-
-bool KWindow::initDirectx(bool fullscreen) {
-  _fullscreen = fullscreen;
-  releaseDisplay();
-  renderer = makeRenderer();
-  if (!renderer) {
-    KMiscTools::messageBox("Impossible to initialise directx", "Please install directx");
-    return false;
-  }
-  const bool modeSet =
-      SDL_SetWindowFullscreen(_hwnd, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
-  if (!modeSet || !makeTexture()) {
-    KMiscTools::messageBox("Impossible to set Cooperative Mode ( directx ) ",
-                           "Please try to reinstall your video drivers");
-    return false;
-  }
-  pacer = std::make_unique<KFramePacer>(SDL_GetPerformanceFrequency(), frameRate ? frameRate : 60);
-  delete backBuffer;
-  backBuffer = new KGraphic;
-  backBuffer->createPrimarySurface(_windowWidth, _windowHeight, _screenDepth, fullscreen);
-  backBuffer->clearSurface();
-  return true;
-}
-
-void KWindow::terminate() {
-  _quit = true;
-  SDL_Event quit = {};
-  quit.type = SDL_QUIT;
-  if (SDL_WasInit(SDL_INIT_EVENTS)) SDL_PushEvent(&quit);
-}
-
-void KWindow::flipBackBuffer(bool) {
-  ++frames;
-  noteDestruction();
-  if (renderer && !KWindowSdl::wasDestroyed()) {
-    toggleOnChord();
-    uploadBackBuffer();
-    drawScaled();
-    if (frameRate) pace();
-    SDL_RenderPresent(renderer);
-  }
-  processEvents();
-  freezeWhileAway();
-}
-
-void KWindow::processEvents() {
-  SDL_Event event;
-  if (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) handleEvent(event);
-  noteDestruction();
-}
-
-bool KWindow::isQuit() {
-  noteDestruction();
-  return _quit;
-}
-
-void KWindow::setTitle(const char *t) {
-  title = t ? t : "";
-  if (_hwnd) SDL_SetWindowTitle(_hwnd, title.c_str());
-}
-
-void *KWindow::getWindowHandle() { return _hwnd; }
-
-bool KWindow::SwitchToResolution(short width, short height, short depth) {
-  dv = {width, height, depth};
-  return true;
-}
-
-void KWindow::RestoreResolution() {
-  if (dv.height != 0) dv = {};
-}
-
-void KWindow::setFrameRate(unsigned framesPerSecond) {
-  frameRate = framesPerSecond;
-  if (pacer && frameRate) pacer = std::make_unique<KFramePacer>(SDL_GetPerformanceFrequency(), frameRate);
-}
-
-bool KWindow::isFullscreen() { return _fullscreen; }
-
-unsigned long KWindow::getFrameCount() { return frames; }
-
-const char *KWindow::getTitle() { return title.c_str(); }

@@ -52,10 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The virtual-key codes of Down and Right are not in arrow order.
         KeyCase{K_VK_DOWN, SDL_SCANCODE_DOWN, kNone}, KeyCase{K_VK_RIGHT, SDL_SCANCODE_RIGHT, kNone},
-        KeyCase{K_VK_L_SHIFT, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT},
-        KeyCase{K_VK_R_SHIFT, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT},
-        KeyCase{K_VK_L_CONTROL, SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL},
-        KeyCase{K_VK_R_CONTROL, SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL},
+        // Left and right are keys of their own here; KInput pairs them.
+        KeyCase{K_VK_L_SHIFT, SDL_SCANCODE_LSHIFT, kNone},
+        KeyCase{K_VK_R_SHIFT, SDL_SCANCODE_RSHIFT, kNone},
+        KeyCase{K_VK_L_CONTROL, SDL_SCANCODE_LCTRL, kNone},
+        KeyCase{K_VK_R_CONTROL, SDL_SCANCODE_RCTRL, kNone},
         KeyCase{K_VK_MENU, SDL_SCANCODE_LALT, SDL_SCANCODE_RALT},
         KeyCase{K_VK_RETURN, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER},
         // SDL puts 0 after 9 on both the top row and the keypad.
@@ -74,8 +75,8 @@ TEST(KeysOfIdentifier, OutOfRangeIdentifiersAnswerForNoKey) {
   EXPECT_EQ(KSdlKeys::keysOfVirtualKey(0xFF, usLayout).first, kNone);
 }
 
-// Every identifier has a key, and no key answers for two meanings: only the
-// left/right pairs share theirs.
+// Every identifier has a key, and no key answers for two identifiers: not
+// even the Shift and Control pairs, which KInput's core pairs on every twin.
 TEST(KeysOfIdentifier, EveryIdentifierHasItsOwnKey) {
   std::map<SDL_Scancode, std::set<int>> owners;
   for (int i = 0; i < kKeyCount; ++i) {
@@ -84,12 +85,7 @@ TEST(KeysOfIdentifier, EveryIdentifierHasItsOwnKey) {
     owners[keys.first].insert(i);
     if (keys.second != kNone) owners[keys.second].insert(i);
   }
-  const std::set<std::set<int>> shared = {{K_VK_L_SHIFT, K_VK_R_SHIFT},
-                                          {K_VK_R_CONTROL, K_VK_L_CONTROL}};
-  for (const auto &[key, ids] : owners)
-    if (ids.size() > 1) {
-      EXPECT_TRUE(shared.count(ids)) << SDL_GetScancodeName(key);
-    }
+  for (const auto &[key, ids] : owners) EXPECT_EQ(ids.size(), 1u) << SDL_GetScancodeName(key);
 }
 
 struct LayoutCase {
@@ -152,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pads, PadKeys,
     ::testing::Values(
         PadCase{"A", SDL_CONTROLLER_BUTTON_A, 0, 0, keys({K_VK_SPACE})},
-        PadCase{"B is the bomb", SDL_CONTROLLER_BUTTON_B, 0, 0, keys({K_VK_L_CONTROL, K_VK_R_CONTROL})},
+        PadCase{"B is the bomb", SDL_CONTROLLER_BUTTON_B, 0, 0, keys({K_VK_L_CONTROL})},
         PadCase{"X", SDL_CONTROLLER_BUTTON_X, 0, 0, keys({K_VK_RETURN})},
         PadCase{"Y does nothing", SDL_CONTROLLER_BUTTON_Y, 0, 0, KKeySet()},
         PadCase{"Start", SDL_CONTROLLER_BUTTON_START, 0, 0, keys({K_VK_P})},

@@ -1,5 +1,6 @@
 // The real KWindow on SDL's headless video driver: what reaches the display
 // and how window events drive the quit flag and the freeze.
+#include "KEngine.h"
 #include "KGraphic.h"
 #include "KWindow.h"
 
@@ -18,6 +19,7 @@ protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     unsetenv("DISPLAY");  // no message box may ever wait for a click here
+    KEngine::resetProgramState();
     window = new KWindow;
     ASSERT_TRUE(window->createGameWindow(640, 480, 16, true, "Vorbley"));
     sdlWindow = static_cast<SDL_Window *>(KWindow::getWindowHandle());
@@ -63,7 +65,7 @@ protected:
 TEST_F(HeadlessWindow, OpensWithTheCallersTitleAndABlackBackBuffer) {
   EXPECT_STREQ(SDL_GetWindowTitle(sdlWindow), "Vorbley");
   EXPECT_STREQ(KWindow::getTitle(), "Vorbley");
-  EXPECT_GE(KWindow::getFrameCount(), 3u);  // the opening presents
+  EXPECT_EQ(KWindow::getFrameCount(), 0u);  // the opening presents are the window's own
   KGraphic *screen = KGraphic::getBackBuffer();
   ASSERT_NE(screen, nullptr);
   ASSERT_EQ(screen->getSurfaceWidth(), 640);

@@ -1,0 +1,7 @@
+#include "TwinProbe.h"
+
+#include "KKeyScript.h"
+
+void Drive::prepare() {}
+
+void Drive::placePointer(int x, int y) { KKeyScript::pointAt(x, y, false); }
