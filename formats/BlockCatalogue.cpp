@@ -57,7 +57,7 @@ CellKind BlockCatalogue::kindOf(long mapId) {
 long BlockCatalogue::plainId(CellKind kind) {
   switch (kind) {
   case CellKind::empty: return kBlockEmptyCell;
-  case CellKind::earth: return kBlockPlainEarth;
+  case CellKind::earth: return kBlockEarth;
   case CellKind::wall: return kBlockWall;
   case CellKind::trim: return 123;  // a ledge's left end
   case CellKind::explosableWall: return kBlockExplosableWall;

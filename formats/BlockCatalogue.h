@@ -76,7 +76,6 @@ constexpr long kBlockSparkleLast = 79;
 constexpr long kBlockLava = 80;            // frames 80..95
 constexpr long kBlockLavaLast = 95;
 constexpr long kBlockLitBomb = 99;         // a lit bomb's cell; drawn from the bomb sheet
-constexpr long kBlockPlainEarth = 137;     // earth with earth on every side
 constexpr long kBlockRat = 139;
 constexpr long kBlockBat = 140;
 constexpr long kBlockSly = 155;
