@@ -4,7 +4,8 @@
 //   levelcheck --data <data folder> [--levels <folder>]
 // With --levels, every map's solution replay is looked up there (by the
 // level its header names): the table shows its time and the ratio of the
-// time limit to it, and a map without one is a problem.
+// time limit to it, and a map without one, or with one recorded on another
+// version of the map, is a problem.
 #include "CLevel.h"
 #include "CMiscObjects.h"
 #include "CMonster.h"
@@ -16,6 +17,7 @@
 #include "Replay.h"
 #include "ReplayPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -34,16 +36,16 @@ int usage() {
   return 2;
 }
 
-// The frame each level's solution ends in, by position and type.
-std::map<std::pair<long, char>, long> solutionFrames(const std::string &folder) {
-  std::map<std::pair<long, char>, long> frames;
+// Each level's solution replay, by position and type.
+std::map<std::pair<long, char>, sReplay> solutionReplays(const std::string &folder) {
+  std::map<std::pair<long, char>, sReplay> replays;
   for (const std::string &file : ReplayPlayer::replayFiles({folder})) {
     sReplay replay;
     std::string error;
-    if (Replay::load(file.c_str(), replay, error)) frames[{replay.position, replay.levelType}] = replay.outcome.frame;
+    if (Replay::load(file.c_str(), replay, error)) replays[{replay.position, replay.levelType}] = replay;
     else std::fprintf(stderr, "levelcheck: %s: %s\n", file.c_str(), error.c_str());
   }
-  return frames;
+  return replays;
 }
 
 bool loadIndexes(const std::filesystem::path &data) {
@@ -75,7 +77,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "levelcheck: no levels folder at %s\n", levels.c_str());
     return 1;
   }
-  const auto solutions = withSolutions ? solutionFrames(levels) : std::map<std::pair<long, char>, long>{};
+  const auto solutions = withSolutions ? solutionReplays(levels) : std::map<std::pair<long, char>, sReplay>{};
 
   KGraphic::setScreenSize(640, 480, 16);
   // The objects the level builds its grid with.
@@ -85,12 +87,18 @@ int main(int argc, char **argv) {
   levelPtr = new CLevel;
 
   std::vector<std::unique_ptr<MapFacts>> maps;
+  std::vector<const MapFacts *> stale;  // their solution was recorded on another version of the map
   std::map<long, std::vector<const MapFacts *>> byPosition;
   for (long position = 1; position <= kPositions; ++position)
     for (char type : kTypes) {
       auto facts = std::make_unique<MapFacts>();
       if (!LevelCheck::measure(position, type, *facts)) continue;
-      if (const auto it = solutions.find({position, type}); it != solutions.end()) facts->solutionFrames = it->second;
+      uint64_t checksum = 0;
+      const auto it = solutions.find({position, type});
+      if (it != solutions.end() && Replay::levelChecksum(position, type, checksum) && checksum == it->second.levelChecksum)
+        facts->solutionFrames = it->second.outcome.frame;
+      else if (it != solutions.end())
+        stale.push_back(facts.get());
       byPosition[position].push_back(facts.get());
       maps.push_back(std::move(facts));
     }
@@ -101,7 +109,10 @@ int main(int argc, char **argv) {
   for (const auto &m : maps) {
     std::printf("%s\n", LevelCheck::tableRow(*m, withSolutions).c_str());
     for (const std::string &p : LevelCheck::check(*m)) problems.push_back(mapName(*m) + ": " + p);
-    if (withSolutions && m->solutionFrames == 0) problems.push_back(mapName(*m) + ": no solution in the levels folder");
+    if (std::find(stale.begin(), stale.end(), m.get()) != stale.end())
+      problems.push_back(mapName(*m) + ": its solution was recorded on another version of the map");
+    else if (withSolutions && m->solutionFrames == 0)
+      problems.push_back(mapName(*m) + ": no solution in the levels folder");
     all.push_back(m.get());
   }
   std::printf("\n%s\n", LevelCheck::worldTable(all).c_str());
