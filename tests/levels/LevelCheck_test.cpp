@@ -68,7 +68,7 @@ TEST_F(LevelCheckTest, ASoundLevelPassesWithItsFigures) {
   EXPECT_EQ(LevelCheck::diamondGoal('L', f.diamonds), 4);
   EXPECT_EQ(LevelCheck::timeLimit(f), 180);
   EXPECT_EQ(LevelCheck::title(f), "First steps");
-  EXPECT_NE(LevelCheck::tableRow(f).find("First steps"), std::string::npos);
+  EXPECT_NE(LevelCheck::tableRow(f, false).find("First steps"), std::string::npos);
 }
 
 TEST_F(LevelCheckTest, DiamondGoalsFollowTheLevelType) {
@@ -220,6 +220,37 @@ TEST_F(LevelCheckTest, DoorsAndBonusMapsOfAPositionMatch) {
     if (c.problem.empty()) EXPECT_EQ(found, "");
     else EXPECT_NE(found.find(c.problem), std::string::npos) << found;
   }
+}
+
+// Worlds in the table follow the worlds' order, whatever the order of the
+// maps; medians of an even count take the mean of the middle two; maps
+// without a solution count as maps and for their mechanics but not for the
+// clock figures.
+TEST_F(LevelCheckTest, TheWorldTableSumsUpEachWorld) {
+  MapFacts metalNormal = measured(with(with(kSound, 5, 5, 'r'), 3, 3, 'p'), 'L', 3, "60 C", "metal.bmp");
+  MapFacts metalUnsolved = measured(with(kSound, 4, 6, 'c'), 'L', 4, "80 D", "metal.bmp");
+  MapFacts jungleNormal = measured(kSound, 'L', 1, "100 A");
+  MapFacts jungleEnigmo = measured(kEnigmo, 'E', 2, "200 B");
+  MapFacts mayaUnsolved = measured(with(kSound, 5, 5, 'b'), 'L', 5, "90 E", "maya.bmp");
+  metalNormal.solutionFrames = 48 * 76;   // ratio 1.25: at the floor, not below it
+  jungleNormal.solutionFrames = 50 * 76;  // ratio 2
+  jungleEnigmo.solutionFrames = 40 * 76;  // ratio 5
+  const std::string table =
+      LevelCheck::worldTable({&metalNormal, &metalUnsolved, &jungleNormal, &jungleEnigmo, &mayaUnsolved});
+  EXPECT_EQ(table,
+            "world  maps norm secr enig     sol ratio   low at     mechanics\n"
+            "jungle    2    1    0    1    45.0  3.50  2.00 1      rocks, plates\n"
+            "metal     2    2    0    0    48.0  1.25  1.25 3      rat, pill, compass\n"
+            "maya      1    1    0    0       -     -     -        bombs\n");
+  EXPECT_EQ(joined(LevelCheck::check(metalNormal)), "");
+  EXPECT_NE(LevelCheck::tableRow(jungleEnigmo, true).find("   40.0  5.00"), std::string::npos);
+}
+
+TEST_F(LevelCheckTest, ATimeLimitBelowAQuarterOverTheSolutionIsAProblem) {
+  MapFacts f = measured(kSound, 'L', 1, "50 A");
+  f.solutionFrames = 41 * 76;
+  EXPECT_EQ(joined(LevelCheck::check(f)),
+            "the time limit 50 is only 1.22 times the solution's 41.0 units (at least 1.25)\n");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr long kHeroStart = 159, kExitDoor = 8, kSecretDoor = 3, kEnigmoDoor = 162, kKey = 161;
-constexpr long kExplosableWall = 2, kBombPickup = 5, kPlate = 28;
+constexpr long kExplosableWall = 2, kBombPickup = 5, kPlate = 28, kCompass = 4, kPill = 6, kExtraLife = 7;
 
 bool inRange(long id, long first, long last) { return id >= first && id <= last; }
 
@@ -27,6 +27,34 @@ bool isDiamond(long id) { return inRange(id, 48, 65); }
 bool isDoor(long id) { return id == kExitDoor || id == kSecretDoor || id == kEnigmoDoor; }
 
 const char *kWorlds[] = {"jungle.bmp", "metal.bmp", "maya.bmp", "circus.bmp", "space.bmp", "ice.bmp"};
+
+std::string lowered(std::string text) {
+  for (char &c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string worldOf(const MapFacts &f) { return f.sheet.substr(0, f.sheet.find('.')); }
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// What a world's line lists as its mechanics, and how much of each a map holds.
+const char *kMechanics[] = {"rocks", "lava", "explosable walls", "bombs", "plates", "sly", "walker", "bird",
+                            "bat", "darker", "rat", "secret door", "enigmo door", "key", "pill", "compass",
+                            "extra life"};
+std::vector<long> mechanicCounts(const MapFacts &f) {
+  const MapFigures g = LevelCheck::figures(f);
+  return {g.rocks,         g.lava,          g.explosableWalls, g.bombs,         g.plates,        f.monsters[1],
+          f.monsters[2],   f.monsters[3],   f.monsters[4],     f.monsters[5],   f.monsters[6],   g.secretDoors,
+          g.enigmoDoors,   g.keys,          g.pills,           g.compasses,     g.extraLives};
+}
+
+std::string mapTag(const MapFacts &f) {
+  return std::to_string(f.position) + (f.type == 'S' ? "s" : f.type == 'E' ? "e" : "");
+}
 
 std::string typeName(char type) {
   return type == 'S' ? "secret" : type == 'E' ? "enigmo" : "normal";
@@ -182,6 +210,9 @@ MapFigures LevelCheck::figures(const MapFacts &f) {
   g.enigmoDoors = countId(f, kEnigmoDoor);
   g.exitDoors = countId(f, kExitDoor);
   g.heroStarts = countId(f, kHeroStart);
+  g.pills = countId(f, kPill);
+  g.compasses = countId(f, kCompass);
+  g.extraLives = countId(f, kExtraLife);
   for (int kind = 1; kind <= 6; ++kind) g.monsterTotal += f.monsters[kind];
   return g;
 }
@@ -191,13 +222,18 @@ std::vector<std::string> LevelCheck::check(const MapFacts &f) {
   if (f.width < kMinWidth || f.height < kMinHeight || f.width > kMaxSide || f.height > kMaxSide)
     problems.push_back("size " + std::to_string(f.width) + " x " + std::to_string(f.height) +
                        " is outside 14 x 9 to 50 x 50 cells");
-  std::string sheet = f.sheet;
-  for (char &c : sheet) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string sheet = lowered(f.sheet);
   if (std::find(std::begin(kWorlds), std::end(kWorlds), sheet) == std::end(kWorlds))
     problems.push_back("the sheet \"" + f.sheet + "\" is no world's");
   const long time = timeLimit(f);
   if (time < kMinTime || time > kMaxTime)
     problems.push_back("the time limit " + std::to_string(time) + " is outside 50 to 1000 (the game would use 400)");
+  if (f.solutionFrames > 0 && timeRatio(f) < kMinRatio) {
+    char text[160];
+    std::snprintf(text, sizeof text, "the time limit %ld is only %.2f times the solution's %.1f units (at least %.2f)",
+                  time, timeRatio(f), solutionTime(f), kMinRatio);
+    problems.push_back(text);
+  }
 
   const MapFigures g = figures(f);
   if (g.heroStarts != 1) problems.push_back(std::to_string(g.heroStarts) + " hero starts instead of one");
@@ -262,24 +298,74 @@ std::vector<std::string> LevelCheck::checkPosition(const std::vector<const MapFa
   return problems;
 }
 
-std::string LevelCheck::tableHeader() {
+double LevelCheck::solutionTime(const MapFacts &facts) {
+  return static_cast<double>(facts.solutionFrames) / kFramesPerUnit;
+}
+
+double LevelCheck::timeRatio(const MapFacts &facts) {
+  return facts.solutionFrames > 0 ? static_cast<double>(timeLimit(facts)) / solutionTime(facts) : 0;
+}
+
+std::string LevelCheck::tableHeader(bool solutions) {
   char line[256];
-  std::snprintf(line, sizeof line, "%-4s %-6s %-6s %-7s %4s %4s %4s %4s %4s %3s %3s %3s  %s  %s", "pos", "type",
-                "world", "size", "time", "diam", "goal", "rock", "lava", "xw", "bmb", "plt",
-                "sly wlk brd bat drk rat", "title");
+  std::snprintf(line, sizeof line, "%-4s %-6s %-6s %-7s %4s%s %4s %4s %4s %4s %3s %3s %3s  %s  %s", "pos", "type",
+                "world", "size", "time", solutions ? "   sol ratio" : "", "diam", "goal", "rock", "lava", "xw", "bmb",
+                "plt", "sly wlk brd bat drk rat", "title");
   return line;
 }
 
-std::string LevelCheck::tableRow(const MapFacts &f) {
+std::string LevelCheck::tableRow(const MapFacts &f, bool solutions) {
   const MapFigures g = figures(f);
-  std::string world = f.sheet.substr(0, f.sheet.find('.'));
   const std::string size = std::to_string(f.width) + "x" + std::to_string(f.height);
+  char solution[32] = "";
+  if (solutions && f.solutionFrames > 0) std::snprintf(solution, sizeof solution, " %6.1f %5.2f", solutionTime(f), timeRatio(f));
+  else if (solutions) std::snprintf(solution, sizeof solution, " %6s %5s", "-", "-");
   char line[512];
   std::snprintf(line, sizeof line,
-                "%-4ld %-6s %-6s %-7s %4ld %4ld %4ld %4ld %4ld %3ld %3ld %3ld  %3ld %3ld %3ld %3ld %3ld %3ld  %s",
-                f.position, typeName(f.type).c_str(), world.c_str(), size.c_str(), timeLimit(f), f.diamonds,
-                diamondGoal(f.type, f.diamonds), g.rocks, g.lava, g.explosableWalls, g.bombs, g.plates,
+                "%-4ld %-6s %-6s %-7s %4ld%s %4ld %4ld %4ld %4ld %3ld %3ld %3ld  %3ld %3ld %3ld %3ld %3ld %3ld  %s",
+                f.position, typeName(f.type).c_str(), worldOf(f).c_str(), size.c_str(), timeLimit(f), solution,
+                f.diamonds, diamondGoal(f.type, f.diamonds), g.rocks, g.lava, g.explosableWalls, g.bombs, g.plates,
                 f.monsters[1], f.monsters[2], f.monsters[3], f.monsters[4], f.monsters[5], f.monsters[6],
                 title(f).c_str());
   return line;
+}
+
+std::string LevelCheck::worldTable(const std::vector<const MapFacts *> &maps) {
+  char line[512];
+  std::snprintf(line, sizeof line, "%-6s %4s %4s %4s %4s  %6s %5s %5s %-5s  %s\n", "world", "maps", "norm", "secr",
+                "enig", "sol", "ratio", "low", "at", "mechanics");
+  std::string table = line;
+  for (const char *sheet : kWorlds) {
+    std::vector<const MapFacts *> world;
+    for (const MapFacts *m : maps)
+      if (lowered(m->sheet) == sheet) world.push_back(m);
+    if (world.empty()) continue;
+    long byType[3] = {};
+    std::vector<double> times, ratios;
+    const MapFacts *lowest = nullptr;
+    bool used[std::size(kMechanics)] = {};
+    for (const MapFacts *m : world) {
+      ++byType[m->type == 'S' ? 1 : m->type == 'E' ? 2 : 0];
+      if (m->solutionFrames > 0) {
+        times.push_back(solutionTime(*m));
+        ratios.push_back(timeRatio(*m));
+        if (!lowest || timeRatio(*m) < timeRatio(*lowest)) lowest = m;
+      }
+      const std::vector<long> counts = mechanicCounts(*m);
+      for (size_t i = 0; i < counts.size(); ++i) used[i] = used[i] || counts[i] > 0;
+    }
+    std::string names;
+    for (size_t i = 0; i < std::size(kMechanics); ++i)
+      if (used[i]) names += (names.empty() ? "" : ", ") + std::string(kMechanics[i]);
+    char clock[64];
+    if (lowest)
+      std::snprintf(clock, sizeof clock, "%6.1f %5.2f %5.2f %-5s", median(times), median(ratios), timeRatio(*lowest),
+                    mapTag(*lowest).c_str());
+    else
+      std::snprintf(clock, sizeof clock, "%6s %5s %5s %-5s", "-", "-", "-", "");
+    std::snprintf(line, sizeof line, "%-6s %4zu %4ld %4ld %4ld  %s  %s\n", worldOf(*world.front()).c_str(),
+                  world.size(), byType[0], byType[1], byType[2], clock, names.c_str());
+    table += line;
+  }
+  return table;
 }

@@ -14,9 +14,15 @@
 //   key;
 // - from the hero's start, walking through everything but walls and lava
 //   (and explosable walls once a bomb is in reach), the exit, the doors, the
-//   key, the diamonds of the goal and the rocks for the plates are reached.
-// The last test is only a necessary condition; the solution replays prove
+//   key, the diamonds of the goal and the rocks for the plates are reached;
+// - when its solution is known, the time limit leaves at least a quarter
+//   more than the solution takes.
+// The reach test is only a necessary condition; the solution replays prove
 // that a level can be finished.
+//
+// The world table sums the figures up per world (maps, the median solution
+// time and ratio of time limit to it, the lowest ratio, the mechanics that
+// appear), so that the ramp from world to world reads at a glance.
 #pragma once
 
 #include <string>
@@ -31,11 +37,13 @@ struct MapFacts {
   std::string sheet;           // the layer's sheet name
   long diamonds = 0;           // as the level counted them building its grid
   long monsters[7] = {};       // spawned by kind 1..6 (index 0 unused)
+  long solutionFrames = 0;     // the frame its solution's replay ends in; 0 when unknown
 };
 
 struct MapFigures {
   long rocks = 0, lava = 0, explosableWalls = 0, bombs = 0, plates = 0;
   long keys = 0, secretDoors = 0, enigmoDoors = 0, exitDoors = 0, heroStarts = 0;
+  long pills = 0, compasses = 0, extraLives = 0;
   long monsterTotal = 0;
 };
 
@@ -44,6 +52,8 @@ public:
   static constexpr long kMinWidth = 14, kMinHeight = 9, kMaxSide = 50;
   static constexpr long kMaxMonsters = 92;
   static constexpr long kMinTime = 50, kMaxTime = 1000;
+  static constexpr long kFramesPerUnit = 76;  // the level clock loses one unit every 76 frames
+  static constexpr double kMinRatio = 1.25;   // time limit over solution time
 
   // The map of a position and type through the game's index files, loader
   // and grid; false when the game finds no map there. Needs the game's
@@ -63,8 +73,16 @@ public:
   static long timeLimit(const MapFacts &facts);
   // What follows the time limit: the level's title.
   static std::string title(const MapFacts &facts);
+  // The solution's time in units and the time limit over it; 0 without a
+  // known solution.
+  static double solutionTime(const MapFacts &facts);
+  static double timeRatio(const MapFacts &facts);
 
-  // The figures table: a header line and one line per map.
-  static std::string tableHeader();
-  static std::string tableRow(const MapFacts &facts);
+  // The figures table: a header line and one line per map; with solutions,
+  // each map's solution time and ratio too.
+  static std::string tableHeader(bool solutions);
+  static std::string tableRow(const MapFacts &facts, bool solutions);
+  // The world table: a header line and one line per world that has maps,
+  // in the worlds' order.
+  static std::string worldTable(const std::vector<const MapFacts *> &maps);
 };

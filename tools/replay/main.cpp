@@ -2,7 +2,7 @@
 // frame, and checks each against the outcome it was recorded with.
 //
 //   replay [--data <data folder>] [--view] [--print] [--screenshot <file.bmp>]
-//          <replay file or folder>...
+//          [--update] <replay file or folder>...
 //
 // Prints one line per replay and a closing "N passed, N failed"; the exit
 // status is 0 when every replay passed, 1 otherwise, 2 for a bad command.
@@ -15,6 +15,13 @@
 //   --print       lists each replay's level, keys and outcome, plays nothing
 //   --screenshot  draws every frame and writes the last one as a BMP
 //                 (one replay only)
+//   --update      carries games over to maps whose time limit changed: plays
+//                 each replay on the map as it is now and, when it still ends
+//                 through the door it ended through, in the same frame, with
+//                 the same score, lives and grid, writes the map's checksum
+//                 and the new time left into the file; any other outcome
+//                 (a layout change, a death the shorter clock brings) leaves
+//                 the file alone and fails
 #include "CLevel.h"
 #include "Globals.h"
 #include "KGraphic.h"
@@ -39,13 +46,14 @@ struct sOptions {
   std::string data;
   bool view = false;
   bool print = false;
+  bool update = false;
   std::string screenshot;
   std::vector<std::string> names;
 };
 
 int usage() {
   std::fprintf(stderr, "usage: replay [--data <data folder>] [--view [--fps <n>]] [--print] "
-                       "[--screenshot <file.bmp>] <replay file or folder>...\n");
+                       "[--screenshot <file.bmp>] [--update] <replay file or folder>...\n");
   return 2;
 }
 
@@ -57,6 +65,7 @@ bool parse(int argc, char **argv, sOptions &o) {
     else if (arg == "--view") o.view = true;
     else if (arg == "--fps" && i + 1 < argc && o.view) ++i;  // for replay-view
     else if (arg == "--print") o.print = true;
+    else if (arg == "--update") o.update = true;
     else if (arg.rfind("--", 0) == 0) return false;
     else o.names.push_back(arg);
   }
@@ -157,6 +166,54 @@ bool writeScreen(const std::string &path) {
   return static_cast<bool>(out);
 }
 
+bool isDoor(EReplayEnd end) {
+  return end == EReplayEnd::exitDoor || end == EReplayEnd::secretDoor || end == EReplayEnd::enigmoDoor;
+}
+
+// Plays the file on the map as it is now and rewrites its checksum and
+// outcome when the game ends as recorded but for the time left.
+bool update(const std::string &file, std::string &message) {
+  sReplay replay;
+  std::string error;
+  if (!Replay::load(file.c_str(), replay, error)) {
+    message = error;
+    return false;
+  }
+  uint64_t checksum = 0;
+  if (!Replay::levelChecksum(replay.position, replay.levelType, checksum)) {
+    message = "no map for " + ReplayPlayer::describeLevel(replay.position, replay.levelType);
+    return false;
+  }
+  sChildResult result{};
+  if (!playIsolated(replay, result, message)) return false;
+  if (!result.played) {
+    message = "the map of " + ReplayPlayer::describeLevel(replay.position, replay.levelType) + " does not load";
+    return false;
+  }
+  sReplayOutcome expected = replay.outcome;
+  expected.timeLeft = result.outcome.timeLeft;
+  if (!isDoor(replay.outcome.end) || !(result.outcome == expected)) {
+    message = "not carried over: recorded " + ReplayPlayer::describe(replay.outcome) + "; now " +
+              ReplayPlayer::describe(result.outcome);
+    return false;
+  }
+  message = ReplayPlayer::describeLevel(replay.position, replay.levelType) + ": " +
+            Replay::endName(result.outcome.end) + " at frame " + std::to_string(result.outcome.frame) +
+            ", time left " + std::to_string(replay.outcome.timeLeft) + " -> " +
+            std::to_string(result.outcome.timeLeft);
+  if (checksum == replay.levelChecksum && replay.outcome == result.outcome) {
+    message += " (unchanged)";
+    return true;
+  }
+  replay.levelChecksum = checksum;
+  replay.outcome = result.outcome;
+  if (!Replay::save(file.c_str(), replay)) {
+    message = "cannot write " + file;
+    return false;
+  }
+  return true;
+}
+
 int runView(const std::string &exeFolder, int argc, char **argv) {
   const std::string viewer = exeFolder + "/replay-view";
   std::vector<char *> args;
@@ -194,6 +251,17 @@ int main(int argc, char **argv) {
   }
 
   int passed = 0, failed = 0;
+  if (options.update) {
+    for (const std::string &file : files) {
+      std::string message;
+      const bool done = update(file, message);
+      std::printf("%s %s: %s\n", done ? "UPDATED" : "KEPT", file.c_str(), message.c_str());
+      (done ? passed : failed) += 1;
+    }
+    std::printf("%d updated, %d kept as they were\n", passed, failed);
+    FreeSounds();
+    return failed == 0 && !files.empty() ? 0 : 1;
+  }
   uint64_t frames = 0;
   const auto started = std::chrono::steady_clock::now();
   for (const std::string &file : files) {
