@@ -38,6 +38,8 @@ long tileTop(const KGraphic *sheet, long tileWidth, long tileHeight, long id) {
 
 }  // namespace
 
+sLevelCounters CLevel::counters;
+
 CLevel::CLevel()
     : surf_blocs(nullptr), surf_miniblocs(nullptr), surf_fond(nullptr), layerStorage{},
       layerBackScroll{}, _backblocXCount(0), _backblocYCount(0), _backblocWidth(0),

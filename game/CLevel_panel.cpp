@@ -14,10 +14,6 @@
 
 namespace {
 
-// The game-over question first offers no, then remembers the last answer
-// for the rest of the run.
-bool yesSelected = false;
-
 constexpr long kPanelTop = 120;
 constexpr float kIntroDeceleration = 0.025f;
 constexpr float kIntroAcceleration = 0.1f;
@@ -124,20 +120,20 @@ long CLevel::showGameOver() {
 
   const auto x = static_cast<long>(_GameOvpanelPosX);
   drawWhole(surf_gameOver, x, kPanelTop, true);
-  KGraphic *choice = yesSelected ? surf_yes : surf_no;
+  KGraphic *choice = counters.yesSelected ? surf_yes : surf_no;
   if (hasPicture(choice))
-    drawWhole(choice, static_cast<long>(_GameOvpanelPosX + 18), yesSelected ? 226 : 280, false);
+    drawWhole(choice, static_cast<long>(_GameOvpanelPosX + 18), counters.yesSelected ? 226 : 280, false);
 
-  const bool wasYes = yesSelected;
-  if (KInput::isPressed(K_VK_UP)) yesSelected = true;
-  if (KInput::isPressed(K_VK_DOWN)) yesSelected = false;
-  if (yesSelected != wasYes) playEffect(snd_menuBip, prefs.volumeSFX);
+  const bool wasYes = counters.yesSelected;
+  if (KInput::isPressed(K_VK_UP)) counters.yesSelected = true;
+  if (KInput::isPressed(K_VK_DOWN)) counters.yesSelected = false;
+  if (counters.yesSelected != wasYes) playEffect(snd_menuBip, prefs.volumeSFX);
 
   if (KInput::isPressed(K_VK_RETURN) || KInput::isPressed(K_VK_SPACE)) {
     deletePicture(surf_gameOver);
     deletePicture(surf_yes);
     deletePicture(surf_no);
-    if (yesSelected) return kAnswerContinue;
+    if (counters.yesSelected) return kAnswerContinue;
     KInput::waitForKeyRelease(K_VK_RETURN);
     KInput::waitForKeyRelease(K_VK_SPACE);
     return kAnswerLeave;

@@ -27,6 +27,8 @@ KGraphic *loadPicture(const char *name) {
 
 }  // namespace
 
+sEffectCounters CMiscObjects::counters;
+
 CMiscObjects::CMiscObjects()
     : fifties{}, explo{}, surf_elements(nullptr),
       surf_explosion(loadPicture("data\\perso\\explosion.bmp")),

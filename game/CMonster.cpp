@@ -25,6 +25,8 @@ bool isFlyer(const sMonster &m) { return m.type == kMonsterBird || m.type == kMo
 
 }  // namespace
 
+sMonsterCounters CMonster::counters;
+
 CMonster::CMonster()
     : vorblX(0), vorblY(0), monsters{}, surf_Sly(nullptr), surf_Walker(nullptr),
       surf_Bird(nullptr), surf_Bat(nullptr), surf_Rat(nullptr), surf_Darker(nullptr) {

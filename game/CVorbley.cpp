@@ -6,6 +6,8 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 
+sHeroCounters CVorbley::counters;
+
 CVorbley::CVorbley()
     : highName{}, highNameCount(0), surf_bomb(nullptr), surf_hipanel(nullptr),
       text_highscoresFont(nullptr), highFontsTable{}, _hiposX(0), _hispeedX(0), _higoAway(0),

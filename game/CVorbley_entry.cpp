@@ -11,8 +11,6 @@
 
 namespace {
 
-long lettertimer = 0;  // blink of the cursor letter, for the whole run
-
 constexpr long kPanelTop = 120;
 constexpr long kScreenWidth = 640;
 constexpr long kLetterShown = 30;   // frames the cursor letter shows...
@@ -69,8 +67,8 @@ bool CVorbley::handleHighscorePanel() {
 
   if (surf_hipanel)
     surf_hipanel->blitAlphaRect(0, 0, width, surf_hipanel->_imageHeight, _hiposX, kPanelTop);
-  if (++lettertimer <= kLetterShown) drawNameLetter(highNameCount);
-  if (lettertimer > kBlinkPeriod) lettertimer = 0;
+  if (++counters.lettertimer <= kLetterShown) drawNameLetter(highNameCount);
+  if (counters.lettertimer > kBlinkPeriod) counters.lettertimer = 0;
   for (int i = 0; i < 3; ++i)
     if (i != highNameCount) drawNameLetter(i);
   return false;

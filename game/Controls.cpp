@@ -10,7 +10,7 @@ KGraphic *surf_controlback = nullptr;
 
 namespace {
 
-long timer = 0;  // frames of the blink
+long timer = 0;  // frames of the blink, kept from one visit to the next
 
 KGraphic *loadPicture(const char *name) {
   auto *picture = new KGraphic;
@@ -19,6 +19,8 @@ KGraphic *loadPicture(const char *name) {
 }
 
 }  // namespace
+
+void resetControlsState() { timer = 0; }
 
 bool loadControls() {
   freeControls();

@@ -13,8 +13,6 @@
 
 #include <cstdio>
 
-bool highscoreHandled = false;
-
 namespace {
 
 constexpr long kLastPosition = 100;

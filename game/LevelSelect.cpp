@@ -118,6 +118,11 @@ void freePreviewSheet() {
 
 }  // namespace
 
+void resetLevelSelectState() {
+  currentlyDisplayed = -1;
+  presstimer = 0;
+}
+
 bool LoadGraphics() {
   freeGraphics();
   surf_Selection = loadPicture("data\\intro\\levelselect.bmp");

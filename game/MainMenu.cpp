@@ -37,9 +37,14 @@ constexpr long kAnimFrames = 19;
 constexpr long kIdleFramesBeforeScores = 800;
 constexpr long kIdleFramesUntilBack = 1200;
 
-// Where the animation stands, kept from frame to frame.
-long animX = 0;  // frame 0 to 18
-long timer = 0;  // frames since the frame last changed
+// Kept from frame to frame, and from one visit of the menu to the next.
+struct sMenuState {
+  long animX = 0;      // animation frame 0 to 18
+  long timer = 0;      // frames since the frame last changed
+  bool upUp = true;    // Up was up at the last frame: its next press acts
+  bool downUp = true;  // the same for Down
+};
+sMenuState state;
 
 KGraphic *loadPicture(const char *name) {
   auto *picture = new KGraphic;
@@ -90,19 +95,19 @@ void slidePanels() {
 
 void animate() {
   if (surf_Anim) {
-    surf_Anim->blitRect(kAnimPitch * animX, 0, kAnimPitch * animX + kAnimWidth,
+    surf_Anim->blitRect(kAnimPitch * state.animX, 0, kAnimPitch * state.animX + kAnimWidth,
                         static_cast<long>(surf_Anim->fimageHeight), 425, 115);
   }
-  if (++timer > 3) {
-    if (++animX >= kAnimFrames) animX = 0;
-    timer = 0;
+  if (++state.timer > 3) {
+    if (++state.animX >= kAnimFrames) state.animX = 0;
+    state.timer = 0;
   }
 }
 
 void restartPanels() {
   speed = 1.0f;
-  animX = 0;
-  timer = 0;
+  state.animX = 0;
+  state.timer = 0;
   pcent = 0;
   doNothingTimer = 0;
 }
@@ -155,6 +160,13 @@ void readArrow(EKeyboardLayout key, bool &latch, long step) {
 
 void playMenuSound() { playEffect(snd_menuBip, prefs.volumeSFX / 2); }
 
+void resetMenuState() {
+  pcent = 0;
+  speed = 0;
+  currentMenu = 0;
+  state = sMenuState{};
+}
+
 bool loadMenu() {
   freeMenu();
   surf_play[0] = loadPicture("data\\intro\\IntroPlay.bmp");
@@ -184,8 +196,6 @@ long freeMenu() {
 }
 
 long DisplayMenus() {
-  static bool keyUp = true;
-  static bool keyDown = true;
   if (KGraphic *item = surf_play[currentMenu])
     item->blitRect(0, 0, item->_imageWidth, item->_imageHeight, 49, kItemY[currentMenu]);
   if (KInput::isPressed(K_VK_RETURN) || KInput::isPressed(K_VK_SPACE)) {
@@ -202,8 +212,8 @@ long DisplayMenus() {
       return 0;
     }
   }
-  readArrow(K_VK_UP, keyUp, -1);
-  readArrow(K_VK_DOWN, keyDown, +1);
+  readArrow(K_VK_UP, state.upUp, -1);
+  readArrow(K_VK_DOWN, state.downUp, +1);
   return 0;
 }
 
@@ -215,8 +225,8 @@ void startMenu() {
   pcent = 0;
   KGraphic::setWorldView(0, 0, 0, 0, true);
   doNothingTimer = 0;
-  animX = 0;
-  timer = 0;
+  state.animX = 0;
+  state.timer = 0;
 }
 
 void menuFrame() {

@@ -62,10 +62,19 @@ int16_t clampVolume(int16_t volume) {
   return static_cast<int16_t>(std::clamp<int>(volume, 0, kMaxVolume));
 }
 
+// The row keys' latches, kept from one visit of the screen to the next: an
+// arrow held when the screen opens acts only if it was up at the last frame
+// the screen showed.
+struct sRowLatches {
+  bool keyUp = true;
+  bool keyDown = true;
+};
+sRowLatches latches;
+
 // A row moves once per press; an arrow at the end keeps the row, silently.
 void readRowKeys() {
-  static bool keyUp = true;
-  static bool keyDown = true;
+  bool &keyUp = latches.keyUp;
+  bool &keyDown = latches.keyDown;
   if (KInput::isPressed(K_VK_UP)) {
     if (keyUp) {
       if (optionsPos - 1 < 0) optionsPos = 0;
@@ -105,6 +114,11 @@ void waitForEnterRelease() {
 }  // namespace
 
 long volumeKnobX(long volume) { return 70 + volume * 270 / kMaxVolume; }
+
+void resetOptionsState() {
+  optionsPos = 0;
+  latches = sRowLatches{};
+}
 
 bool loadOptionMenu() {
   freeMenuOptions();

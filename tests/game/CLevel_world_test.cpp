@@ -321,7 +321,7 @@ TEST_F(World, ClockTicksEvery76StepsWhileTheHeroHasLives) {
     ++steps;
   }
   ASSERT_EQ(level().getTimeLeft(), 99);
-  EXPECT_LE(steps, 76);
+  EXPECT_EQ(steps, 76);  // a fresh program's clock starts a whole period
   step(75);
   EXPECT_EQ(level().getTimeLeft(), 99);
   step();
@@ -329,6 +329,28 @@ TEST_F(World, ClockTicksEvery76StepsWhileTheHeroHasLives) {
   bestiole->_lifeCount = 0;
   step(200);
   EXPECT_EQ(level().getTimeLeft(), 98);
+}
+
+// The recorded games depend on the clock's phase carrying over: a level load
+// never restarts it, only a fresh program does.
+TEST_F(World, TheClockPhaseRunsOnAcrossLevelLoadsUntilTheProgramStartsAfresh) {
+  load({"###"});
+  step(40);
+  load({"###"});
+  level()._timeLeft = 100;
+  step(35);
+  EXPECT_EQ(level().getTimeLeft(), 100);
+  step();
+  EXPECT_EQ(level().getTimeLeft(), 99);
+
+  step(40);
+  resetGameState();
+  load({"###"});
+  level()._timeLeft = 100;
+  step(75);
+  EXPECT_EQ(level().getTimeLeft(), 100);
+  step();
+  EXPECT_EQ(level().getTimeLeft(), 99);
 }
 
 TEST_F(World, RunningOutOfTimeKillsEvenAnInvincibleHero) {
@@ -341,7 +363,7 @@ TEST_F(World, RunningOutOfTimeKillsEvenAnInvincibleHero) {
     frame();
     ++steps;
   }
-  EXPECT_LE(steps, 76);
+  EXPECT_EQ(steps, 76);
   EXPECT_EQ(bestiole->getLifeCount(), 2);
   EXPECT_EQ(level().getTimeLeft(), 0);
 }
