@@ -20,6 +20,10 @@
 #   is_gold "R G B" / is_navy "R G B"
 #   green_share NAME WxH+X+Y       the share of green pixels in a region, 0 to 1
 #   wait_for WINDOW X Y TEST SECONDS   until the pixel passes the test
+#   dialog_ready WINDOW            until the start-up dialog is drawn, Ok lit
+#   wait_green WINDOW WxH+X+Y SECONDS  until the region shows the ticked box
+#   wait_changed WINDOW NAME WxH+X+Y SECONDS  until the region differs from
+#                                  that of screenshot NAME
 #   quit_from_menu WINDOW X Y      Down until the menu's Quit item (lit pixel at
 #                                  X Y) is lit, then Return
 #   expect_bytes FILE HEX WHAT     the file holds exactly these bytes
@@ -120,6 +124,7 @@ shot() {
 rgb() { e2e_pixel "$E2E_TMP/$1.rgb" "${SHOT_WIDTH[$1]}" "$2" "$3"; }
 
 is_gold() { local r g b; read -r r g b <<<"$1"; ((r > 190 && g > 110 && b < 130)); }
+not_gold() { ! is_gold "$1"; }
 is_navy() { local r g b; read -r r g b <<<"$1"; ((b > r + 20 && b > g && r < 120)); }
 green_share() {
   convert "$E2E_TMP/$1.png" -crop "$2" +repage -fx '(g > r + 0.12 && g > b + 0.12) ? 1 : 0' \
@@ -131,6 +136,33 @@ wait_for() {
   for ((i = 0; i < seconds * 4; i++)); do
     shot "$window" waiting >/dev/null 2>&1 || true
     "$test" "$(rgb waiting "$x" "$y" 2>/dev/null || echo '0 0 0')" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# The dialog draws Ok with the focus on its first frame: from then on it
+# reads the keys and the mouse.
+dialog_ready() {
+  wait_for "$1" 600 368 is_gold 10 || e2e_fail "the start-up dialog never showed Ok with the focus"
+}
+
+wait_green() {
+  local window="$1" region="$2" seconds="$3" i
+  for ((i = 0; i < seconds * 4; i++)); do
+    shot "$window" waiting >/dev/null 2>&1 || true
+    awk -v s="$(green_share waiting "$region" 2>/dev/null || echo 0)" 'BEGIN { exit !(s > 0.05) }' && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+wait_changed() {
+  local window="$1" before="$2" region="$3" seconds="$4" i
+  for ((i = 0; i < seconds * 4; i++)); do
+    shot "$window" waiting >/dev/null 2>&1 || true
+    [[ "$(e2e_region_sum "$E2E_TMP/waiting.png" "$region")" != "$(e2e_region_sum "$E2E_TMP/$before.png" "$region")" ]] &&
+      return 0
     sleep 0.25
   done
   return 1

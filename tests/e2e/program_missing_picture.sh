@@ -11,14 +11,17 @@ program_prepare "$1" "$2" intro/introanim.bmp
 program_start game
 
 D="$(shown_window "Welcome to Vorbley !" 30)"
-sleep 0.3
+dialog_ready "$D"
 tap "$D" Return
 B="$(window_in_tree "file not found" 30)"
 e2e_wait_output game "^file not found: .*/data/intro/introanim\.bmp\$" 5 ||
   e2e_fail "the message does not name the missing file"
 grep -q "file not found: $GAME/data/intro/introanim.bmp" "$E2E_TMP/game.out" ||
   e2e_fail "the message names another path than the program's own data folder"
-sleep 0.3
+for ((i = 0; i < 100; i++)); do
+  xwininfo -id "$B" 2>/dev/null | grep -q 'Map State: IsViewable' && break
+  sleep 0.05
+done
 e2e_focus "$B"
 xdotool key Return
 box_shown() { xwininfo -root -tree | grep -q '"file not found":'; }
