@@ -8,6 +8,7 @@
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KText.h"
+#include "Resources.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ void CVorbley::loadHighscorePanel() {
   _higoAway = 0;
   _playerscore = score;
   freeHighscorePanel();
-  surf_hipanel = new KGraphic;
-  surf_hipanel->loadPicture(KMiscTools::makeFilePath("data\\interface\\gameoverHi.bmp"), true,
-                            false, 31, 31);
+  surf_hipanel = newPicture("data\\interface\\gameoverHi.bmp");
   _hiposX = -surf_hipanel->_imageWidth;  // just off the left edge
   _hispeedX = 16;
   _higoAway = 0;
@@ -42,10 +41,8 @@ void CVorbley::loadHighscorePanel() {
 }
 
 void CVorbley::freeHighscorePanel() {
-  delete surf_hipanel;
-  surf_hipanel = nullptr;
-  delete text_highscoresFont;
-  text_highscoresFont = nullptr;
+  deleteAndNull(surf_hipanel);
+  deleteAndNull(text_highscoresFont);
 }
 
 bool CVorbley::handleHighscorePanel() {

@@ -10,6 +10,7 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "Preferences.h"
+#include "Resources.h"
 
 #include <cstdio>
 
@@ -34,11 +35,6 @@ void reportUnloadable(long position, char levelType) {
   gCurrentLevel = position;
 }
 
-template <typename T> void deleteGlobal(T *&object) {
-  delete object;
-  object = nullptr;
-}
-
 }  // namespace
 
 bool beginGame(long position, char levelType) {
@@ -46,7 +42,7 @@ bool beginGame(long position, char levelType) {
   bestiole = new CVorbley;
   bestiole->loadSurfaces();
   gLevel = position;
-  deleteGlobal(levelPtr);  // the level selection's preview, if it left one
+  deleteAndNull(levelPtr);  // the level selection's preview, if it left one
   levelPtr = new CLevel;
   const bool loaded = levelPtr->LoadLevel(gLevel, levelType, true);
   cmiscObjects = new CMiscObjects;

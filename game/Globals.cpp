@@ -10,6 +10,7 @@
 #include "MainMenu.h"
 #include "Options.h"
 #include "Preferences.h"
+#include "Resources.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,18 +35,11 @@ bool isCheatMode = false;
 long currentSection = 0;
 long doNothingTimer = 0;
 
-namespace {
-template <typename T> void deleteAndClear(T *&object) {
-  delete object;
-  object = nullptr;
-}
-}  // namespace
-
 void deleteGameObjects() {
-  deleteAndClear(cmiscObjects);
-  deleteAndClear(monsters);
-  deleteAndClear(bestiole);
-  deleteAndClear(levelPtr);
+  deleteAndNull(cmiscObjects);
+  deleteAndNull(monsters);
+  deleteAndNull(bestiole);
+  deleteAndNull(levelPtr);
 }
 
 void resetGameState() {

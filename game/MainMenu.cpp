@@ -13,6 +13,7 @@
 #include "LevelSelect.h"
 #include "Options.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 KGraphic *surf_leftPanel = nullptr;
@@ -45,18 +46,6 @@ struct sMenuState {
   bool downUp = true;  // the same for Down
 };
 sMenuState state;
-
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
-
-template <typename T>
-void release(T *&object) {
-  delete object;
-  object = nullptr;
-}
 
 void clearAndPresent() {
   KGraphic::setWorldView(0, 0, 0, 0, true);
@@ -158,8 +147,6 @@ void readArrow(EKeyboardLayout key, bool &latch, long step) {
 
 }  // namespace
 
-void playMenuSound() { playEffect(snd_menuBip, prefs.volumeSFX / 2); }
-
 void resetMenuState() {
   pcent = 0;
   speed = 0;
@@ -169,29 +156,29 @@ void resetMenuState() {
 
 bool loadMenu() {
   freeMenu();
-  surf_play[0] = loadPicture("data\\intro\\IntroPlay.bmp");
-  surf_play[1] = loadPicture("data\\intro\\IntroOption.bmp");
-  surf_play[2] = loadPicture("data\\intro\\IntroQuit.bmp");
-  surf_leftPanel = loadPicture("data\\intro\\IntroGauche.bmp");
-  surf_rightPanel = loadPicture("data\\intro\\IntroDroite.bmp");
-  surf_Anim = loadPicture("data\\intro\\introanim.bmp");
-  surf_highscores = loadPicture("data\\interface\\hiscore.bmp");
+  surf_play[0] = newPicture("data\\intro\\IntroPlay.bmp");
+  surf_play[1] = newPicture("data\\intro\\IntroOption.bmp");
+  surf_play[2] = newPicture("data\\intro\\IntroQuit.bmp");
+  surf_leftPanel = newPicture("data\\intro\\IntroGauche.bmp");
+  surf_rightPanel = newPicture("data\\intro\\IntroDroite.bmp");
+  surf_Anim = newPicture("data\\intro\\introanim.bmp");
+  surf_highscores = newPicture("data\\interface\\hiscore.bmp");
   buildLetterTable(highFontsTable);
   text_highscoresFont = new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), highFontsTable);
   text_highscoresNum = new KText(KMiscTools::makeFilePath("data\\interface\\hiscorenum.bmp"), highNumTable);
-  release(snd_Music);
+  deleteAndNull(snd_Music);
   playTune("data\\musiques\\intro.wav");
   return true;
 }
 
 long freeMenu() {
-  release(surf_leftPanel);
-  release(surf_rightPanel);
-  release(surf_Anim);
-  for (KGraphic *&item : surf_play) release(item);
-  release(surf_highscores);
-  release(text_highscoresFont);
-  release(text_highscoresNum);
+  deleteAndNull(surf_leftPanel);
+  deleteAndNull(surf_rightPanel);
+  deleteAndNull(surf_Anim);
+  for (KGraphic *&item : surf_play) deleteAndNull(item);
+  deleteAndNull(surf_highscores);
+  deleteAndNull(text_highscoresFont);
+  deleteAndNull(text_highscoresNum);
   return 0;
 }
 

@@ -55,6 +55,3 @@ long freeMenu();
 // One frame of the main menu section: the lit item and the menu keys; 1
 // when Play was chosen.
 long DisplayMenus();
-
-// The menu beep, at half the effects volume.
-void playMenuSound();

@@ -4,10 +4,9 @@
 #include "Globals.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KSound.h"
-#include "MainMenu.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 #include <algorithm>
@@ -122,18 +121,12 @@ void resetOptionsState() {
 
 bool loadOptionMenu() {
   freeMenuOptions();
-  for (const OptionPicture &p : kPictures) {
-    *p.global = new KGraphic;
-    (*p.global)->loadPicture(KMiscTools::makeFilePath(p.file), true, false, 31, 31);
-  }
+  for (const OptionPicture &p : kPictures) *p.global = newPicture(p.file);
   return true;
 }
 
 void freeMenuOptions() {
-  for (const OptionPicture &p : kPictures) {
-    delete *p.global;
-    *p.global = nullptr;
-  }
+  for (const OptionPicture &p : kPictures) deleteAndNull(*p.global);
 }
 
 void DisplayOptions() {

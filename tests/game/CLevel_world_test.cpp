@@ -15,6 +15,17 @@ protected:
       if (cell(x, y).type == kTypeRock || cell(x, y).type == kTypeDiamond) return y;
     return -1;
   }
+  // Steps until the level clock next ticks, from 100 time units; 100 when
+  // it does not tick in that many.
+  int stepsToTick() {
+    level()._timeLeft = 100;
+    int steps = 0;
+    while (level().getTimeLeft() == 100 && steps < 100) {
+      step();
+      ++steps;
+    }
+    return steps;
+  }
 };
 
 // --- falling ----------------------------------------------------------------------
@@ -314,14 +325,8 @@ TEST_F(World, LavaAtTheEdgeOfAnOpenGridStaysInside) {
 
 TEST_F(World, ClockTicksEvery76StepsWhileTheHeroHasLives) {
   load({"###"});
-  level()._timeLeft = 100;
-  int steps = 0;
-  while (level().getTimeLeft() == 100 && steps < 100) {
-    step();
-    ++steps;
-  }
+  EXPECT_EQ(stepsToTick(), 76);  // a fresh program's clock starts a whole period
   ASSERT_EQ(level().getTimeLeft(), 99);
-  EXPECT_EQ(steps, 76);  // a fresh program's clock starts a whole period
   step(75);
   EXPECT_EQ(level().getTimeLeft(), 99);
   step();
@@ -337,20 +342,11 @@ TEST_F(World, TheClockPhaseRunsOnAcrossLevelLoadsUntilTheProgramStartsAfresh) {
   load({"###"});
   step(40);
   load({"###"});
-  level()._timeLeft = 100;
-  step(35);
-  EXPECT_EQ(level().getTimeLeft(), 100);
-  step();
-  EXPECT_EQ(level().getTimeLeft(), 99);
-
+  EXPECT_EQ(stepsToTick(), 36);
   step(40);
   resetGameState();
   load({"###"});
-  level()._timeLeft = 100;
-  step(75);
-  EXPECT_EQ(level().getTimeLeft(), 100);
-  step();
-  EXPECT_EQ(level().getTimeLeft(), 99);
+  EXPECT_EQ(stepsToTick(), 76);
 }
 
 TEST_F(World, RunningOutOfTimeKillsEvenAnInvincibleHero) {

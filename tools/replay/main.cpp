@@ -20,6 +20,7 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
+#include "Program.h"
 #include "Replay.h"
 #include "ReplayPlayer.h"
 #include "Sounds.h"
@@ -141,10 +142,7 @@ int main(int argc, char **argv) {
   if (!options.screenshot.empty() && files.size() != 1) return usage();
   KGraphic::setScreenSize(640, 480, 16);
   LoadSounds();
-  if (!options.screenshot.empty()) {
-    gameWindow = new KWindow;
-    gameWindow->createGameWindow(640, 480, 16, true, "Vorbley");
-  }
+  if (!options.screenshot.empty()) openGameWindow(true, "Vorbley");
 
   int passed = 0, failed = 0;
   uint64_t frames = 0;
@@ -175,8 +173,7 @@ int main(int argc, char **argv) {
                 static_cast<unsigned long long>(frames), seconds,
                 static_cast<double>(frames) / seconds);
   std::printf("%d passed, %d failed\n", passed, failed);
-  delete gameWindow;
-  gameWindow = nullptr;
+  closeGameWindow();
   FreeSounds();
   if (files.empty()) std::fprintf(stderr, "replay: no replay files found\n");
   return failed == 0 ? 0 : 1;
