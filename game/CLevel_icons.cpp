@@ -21,7 +21,8 @@ bool near(int16_t d) { return d > -kNear && d < kNear; }
 
 long CLevel::getCompassFrame() {
   if (!bestiole) return kCompassNorth + counters.comptboussol;
-  // Taken as 16-bit numbers, as the game always did.
+  // The offsets are cut to 16 bits, so that every map the format can hold
+  // gets one fixed answer: a door more than 32767 pixels away wraps round.
   const auto dx = static_cast<int16_t>(_exitDoorX - bestiole->getX());
   const auto dy = static_cast<int16_t>(_exitDoorY - bestiole->getY());
   if (near(dx) && near(dy)) return kCompassNorth + counters.comptboussol;  // spinning on the door
