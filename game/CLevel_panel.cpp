@@ -111,7 +111,8 @@ long CLevel::showGameOver() {
   drawWhole(surf_gameOver, x, kPanelTop, true);
   KGraphic *choice = counters.yesSelected ? surf_yes : surf_no;
   if (hasPicture(choice))
-    drawWhole(choice, static_cast<long>(_GameOvpanelPosX + 18), counters.yesSelected ? 226 : 280, false);
+    drawWhole(choice, static_cast<long>(_GameOvpanelPosX + 18), counters.yesSelected ? 226 : 280,
+              false);
 
   const bool wasYes = counters.yesSelected;
   if (KInput::isPressed(K_VK_UP)) counters.yesSelected = true;

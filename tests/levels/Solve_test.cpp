@@ -170,7 +170,8 @@ std::vector<uint64_t> traceFrames(LevelRun &run, long frames) {
     trace.push_back(Replay::gridHash(*levelPtr));
     trace.push_back(static_cast<uint64_t>(levelPtr->getTimeLeft()));
     trace.push_back(static_cast<uint64_t>(bestiole->posX) << 32 | static_cast<uint64_t>(bestiole->posY));
-    trace.push_back(static_cast<uint64_t>(bestiole->animIndex) << 32 | static_cast<uint64_t>(bestiole->getLifeCount()));
+    trace.push_back(static_cast<uint64_t>(bestiole->animIndex) << 32 |
+                    static_cast<uint64_t>(bestiole->getLifeCount()));
     for (const sMonster &m : monsters->monsters)
       if (m.alive) trace.push_back(static_cast<uint64_t>(m.posX) << 32 | static_cast<uint64_t>(m.posY));
   }
