@@ -27,9 +27,7 @@ read -r gw gh _ < <(e2e_geometry "$G")
 xdotool search --name "^Welcome to Vorbley !\$" >/dev/null 2>&1 && e2e_fail "the dialog is still open"
 
 # The menu once the panels are in: Play lit, Options not.
-wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu's Play item never lit"
-shot "$G" menu >/dev/null
-is_navy "$(rgb menu 180 548)" || e2e_fail "Options is lit in the menu: $(rgb menu 180 548)"
+menu_ready "$G" 180 410 20 || e2e_fail "the menu never rested with Play lit and Options not"
 
 # Down, Return: the options, on the music row.
 tap "$G" Down Return
@@ -50,14 +48,14 @@ wait_for "$G" 800 666 is_gold 10 || e2e_fail "the level selection's Play button 
 shot "$G" selection >/dev/null
 tap "$G" Return
 # The intro panel (its gold rim) comes to stand in the middle over the level.
-wait_for "$G" 344 360 is_gold 20 || e2e_fail "no intro panel in the middle of the level"
+wait_resting "$G" 344 360 is_gold 20 || e2e_fail "no intro panel in the middle of the level"
 shot "$G" play >/dev/null
 [[ "$(e2e_region_sum "$E2E_TMP/play.png" 1280x800+0+160)" != "$(e2e_region_sum "$E2E_TMP/selection.png" 1280x800+0+160)" ]] ||
   e2e_fail "the level did not start"
 
 # Escape leaves the game: the menu comes back with Play lit.
 tap "$G" Escape
-wait_for "$G" 180 410 is_gold 20 || e2e_fail "Escape did not lead back to the menu"
+menu_ready "$G" 180 410 20 || e2e_fail "Escape did not lead back to the menu"
 quit_from_menu "$G" 180 686
 e2e_wait_exit game 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"

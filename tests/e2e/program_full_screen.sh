@@ -26,7 +26,7 @@ tap "$D" Return
 G="$(game_window)"
 e2e_wait_geometry "$G" "1600 1200 0 0" 10 || e2e_fail "the game is not full screen: '$(e2e_geometry "$G")'"
 # The picture at 2x in the middle of the screen: Play lit.
-wait_for "$G" 340 530 is_gold 20 || e2e_fail "the menu never showed full screen"
+menu_ready "$G" 340 530 20 || e2e_fail "the menu never showed full screen"
 quit_from_menu "$G" 340 806
 e2e_wait_exit first 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the first run ended with status $E2E_STATUS"

@@ -20,6 +20,10 @@
 #   is_gold "R G B" / is_navy "R G B"
 #   green_share NAME WxH+X+Y       the share of green pixels in a region, 0 to 1
 #   wait_for WINDOW X Y TEST SECONDS   until the pixel passes the test
+#   wait_resting WINDOW X Y TEST SECONDS  until the pixel passes the test in
+#                                  two screenshots half a second apart
+#   menu_ready WINDOW X Y SECONDS  until the main menu rests with Play lit,
+#                                  X Y being the Play item's point
 #   dialog_ready WINDOW            until the start-up dialog is drawn, Ok lit
 #   wait_green WINDOW WxH+X+Y SECONDS  until the region shows the ticked box
 #   wait_changed WINDOW NAME WxH+X+Y SECONDS  until the region differs from
@@ -137,6 +141,31 @@ wait_for() {
     shot "$window" waiting >/dev/null 2>&1 || true
     "$test" "$(rgb waiting "$x" "$y" 2>/dev/null || echo '0 0 0')" && return 0
     sleep 0.25
+  done
+  return 1
+}
+
+# What slides in (the menu's panels, a level's intro panel) passes its gold
+# rims over many points on the way; a point that stays as tested for half a
+# second is one where the picture has come to rest.
+wait_resting() {
+  local window="$1" x="$2" y="$3" test="$4" seconds="$5" i
+  for ((i = 0; i < seconds * 2; i++)); do
+    if wait_for "$window" "$x" "$y" "$test" 1; then
+      sleep 0.5
+      shot "$window" resting >/dev/null 2>&1 || true
+      "$test" "$(rgb resting "$x" "$y" 2>/dev/null || echo '0 0 0')" && return 0
+    fi
+  done
+  return 1
+}
+
+# The menu keys act only once both panels are in: Play lit and Options not,
+# the same half a second later. Options is 138 window pixels below Play.
+menu_ready() {
+  local window="$1" x="$2" y="$3" seconds="$4" i
+  for ((i = 0; i < seconds; i++)); do
+    wait_resting "$window" "$x" "$y" is_gold 1 && is_navy "$(rgb resting "$x" $((y + 138)))" && return 0
   done
   return 1
 }

@@ -32,7 +32,7 @@ done
 box_shown && e2e_fail "Return did not dismiss the message box"
 
 G="$(game_window 10)"
-wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu did not go on after the message"
+menu_ready "$G" 180 410 20 || e2e_fail "the menu did not go on after the message"
 quit_from_menu "$G" 180 686
 e2e_wait_exit game 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"
