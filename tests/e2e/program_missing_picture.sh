@@ -18,10 +18,6 @@ e2e_wait_output game "^file not found: .*/data/intro/introanim\.bmp\$" 5 ||
   e2e_fail "the message does not name the missing file"
 grep -q "file not found: $GAME/data/intro/introanim.bmp" "$E2E_TMP/game.out" ||
   e2e_fail "the message names another path than the program's own data folder"
-for ((i = 0; i < 100; i++)); do
-  xwininfo -id "$B" 2>/dev/null | grep -q 'Map State: IsViewable' && break
-  sleep 0.05
-done
 e2e_focus "$B"
 xdotool key Return
 box_shown() { xwininfo -root -tree | grep -q '"file not found":'; }

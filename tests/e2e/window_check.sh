@@ -174,10 +174,6 @@ check_pattern "$E2E_TMP/windowed.rgb" 1280 0 0 "windowed"
 # meanwhile are not acted on, and all goes on once the focus is back.
 e2e_launch logo xlogo -geometry 100x100+0+0
 LOGO="$(e2e_wait_window xlogo)"
-for ((i = 0; i < 100; i++)); do
-  xwininfo -id "$LOGO" 2>/dev/null | grep -q 'Map State: IsViewable' && break
-  sleep 0.05
-done
 e2e_focus "$LOGO"
 wait_frozen || e2e_fail "the frame counter did not stop without the focus"
 from="$(e2e_mark wc)"
