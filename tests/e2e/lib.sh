@@ -71,6 +71,10 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A window id, or the end of the test: xwininfo and import given no id wait
+# for a click on a window, and would hold a failing test until its timeout.
+e2e_need_window() { [[ -n "${1:-}" ]] || e2e_fail "no window id (an earlier wait failed)"; }
+
 e2e_fail() {
   echo "FAIL: $*" >&2
   local out
@@ -156,6 +160,7 @@ e2e_wait_window() {
 
 e2e_geometry() {
   local info
+  e2e_need_window "${1:-}"
   info="$(xwininfo -id "$1")" || return 1
   awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h, x, y}' <<<"$info"
@@ -184,6 +189,7 @@ e2e_keyup() {
 
 e2e_wait_viewable() {
   local window="$1" seconds="${2:-20}" i
+  e2e_need_window "$window"
   for ((i = 0; i < seconds * 20; i++)); do
     xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
     sleep 0.05
@@ -207,6 +213,7 @@ e2e_destroy() { xdotool windowclose "$1"; }
 
 e2e_screenshot() {
   local window="$1" file="$2"
+  e2e_need_window "$window"
   import -window "$window" "$file.png"
   convert "$file.png" -depth 8 "rgb:$file.rgb"
   identify -format '%w %h\n' "$file.png"

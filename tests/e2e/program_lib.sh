@@ -90,7 +90,8 @@ shown_window() {
 # pressed in between is one the game saw held at the focus, and ignores.
 game_window() {
   local id
-  id="$(shown_window "Vorbley" "${1:-30}")"
+  # Inside $(...) a failed step does not end the function by itself.
+  id="$(shown_window "Vorbley" "${1:-30}")" || exit 1
   e2e_focus "$id"
   sleep 0.4
   echo "$id"
@@ -170,10 +171,23 @@ menu_ready() {
   return 1
 }
 
-# The dialog draws Ok with the focus on its first frame: from then on it
-# reads the keys and the mouse.
+# The dialog draws Ok with the focus on its first frame. Its keys count only
+# once SDL has handed it the keyboard focus, a moment later, and nothing on
+# screen shows when: Down is pressed until the focus is seen to leave Ok,
+# then Up until it is back. From then on every key acts.
 dialog_ready() {
-  wait_for "$1" 600 368 is_gold 10 || e2e_fail "the start-up dialog never showed Ok with the focus"
+  local window="$1" i
+  wait_for "$window" 600 368 is_gold 10 || e2e_fail "the start-up dialog never showed Ok with the focus"
+  for ((i = 0; i < 10; i++)); do
+    tap "$window" Down
+    wait_for "$window" 600 368 not_gold 1 && break
+  done
+  wait_for "$window" 600 368 not_gold 1 || e2e_fail "the start-up dialog never took a key"
+  for ((i = 0; i < 10; i++)); do
+    tap "$window" Up
+    wait_for "$window" 600 368 is_gold 1 && return 0
+  done
+  e2e_fail "the dialog's focus did not come back to Ok"
 }
 
 wait_green() {
