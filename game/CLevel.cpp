@@ -5,21 +5,11 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KText.h"
+#include "Resources.h"
 
 #include <cstring>
 
 namespace {
-
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
-
-template <typename T> void deleteOwned(T *&object) {
-  delete object;
-  object = nullptr;
-}
 
 // Tiles per row of a sheet, 0 when there is no picture to take them from.
 long tilesPerRow(const KGraphic *sheet, long tileWidth) {
@@ -39,6 +29,8 @@ long tileTop(const KGraphic *sheet, long tileWidth, long tileHeight, long id) {
 
 }  // namespace
 
+sLevelCounters CLevel::counters;
+
 CLevel::CLevel()
     : surf_blocs(nullptr), surf_miniblocs(nullptr), surf_fond(nullptr), layerStorage{},
       layerBackScroll{}, _backblocXCount(0), _backblocYCount(0), _backblocWidth(0),
@@ -52,27 +44,27 @@ CLevel::CLevel()
       _normalTime(0), _levelIndex(0), numbersText(nullptr), _GameOvpanelPosX(0),
       _gameOverspeedX(0), _exitDoorX(0), _exitDoorY(0), _levelType(0) {
   numbersText = new KText(KMiscTools::makeFilePath("data\\niveaux\\panelnum.bmp"), kNumbers);
-  surf_grignote = loadPicture("data\\perso\\grignote.bmp");
-  surf_grignbuffer = loadPicture("data\\perso\\grignote.bmp");
-  surf_lavemask = loadPicture("data\\perso\\lavemask.bmp");
-  surf_bomb = loadPicture("data\\perso\\bombe.bmp");
+  surf_grignote = newPicture("data\\perso\\grignote.bmp");
+  surf_grignbuffer = newPicture("data\\perso\\grignote.bmp");
+  surf_lavemask = newPicture("data\\perso\\lavemask.bmp");
+  surf_bomb = newPicture("data\\perso\\bombe.bmp");
   SetBlocSize(48, 48);
 }
 
 CLevel::~CLevel() {
   FreeLevel();
-  deleteOwned(surf_gameOver);
-  deleteOwned(surf_yes);
-  deleteOwned(surf_no);
-  deleteOwned(surf_bomb);
-  deleteOwned(surf_panel);
-  deleteOwned(surf_lavemask);
-  deleteOwned(surf_grignbuffer);
-  deleteOwned(surf_grignote);
-  deleteOwned(surf_miniblocs);
-  deleteOwned(surf_blocs);
-  deleteOwned(surf_fond);
-  deleteOwned(numbersText);
+  deleteAndNull(surf_gameOver);
+  deleteAndNull(surf_yes);
+  deleteAndNull(surf_no);
+  deleteAndNull(surf_bomb);
+  deleteAndNull(surf_panel);
+  deleteAndNull(surf_lavemask);
+  deleteAndNull(surf_grignbuffer);
+  deleteAndNull(surf_grignote);
+  deleteAndNull(surf_miniblocs);
+  deleteAndNull(surf_blocs);
+  deleteAndNull(surf_fond);
+  deleteAndNull(numbersText);
 }
 
 void CLevel::appendText(char *buffer, size_t size, const char *text) {

@@ -116,12 +116,29 @@ constexpr long kItemKey = 11;
 // Vertical offsets of a rolling rock's hop, by bounce step.
 extern const long rndTable[10];
 
+// What the level code keeps for the whole program rather than for one level:
+// a level load never touches these, so the clock's phase, the enigmo flag,
+// the compass spin and the game-over answer run on into the next level and
+// the next game. The recorded games are played from a fresh program and
+// depend on that carrying over; resetGameState (Globals.h) starts them anew.
+struct sLevelCounters {
+  long subtimer = 0;          // steps since the level clock last ticked, 0..75
+  bool doorIsOpened = false;  // the enigmo reward was given and the door opened
+  long timerboussole = 0;     // frames since the compass spin last turned
+  long comptboussol = 0;      // compass spin offset, 0 to 336 in steps of 48
+  bool yesSelected = false;   // the game-over question offers yes (no at first)
+};
+
 class CLevel {
 public:
   CLevel();
   ~CLevel();
   CLevel(const CLevel &) = delete;
   CLevel &operator=(const CLevel &) = delete;
+
+  // The program-wide counters (CLevel.cpp) and their program-start values.
+  static sLevelCounters counters;
+  static void resetCounters() { counters = sLevelCounters{}; }
 
   // --- loading (CLevel_load.cpp) ---------------------------------------------
   // The map of position levelIndex and type levelType ('L', 'S', 'E'); with

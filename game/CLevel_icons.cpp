@@ -11,10 +11,6 @@
 
 namespace {
 
-// The compass spin runs for the whole program.
-long timerboussole = 0;  // frames since the spin last turned
-long comptboussol = 0;   // spin offset, 0 to 336 in steps of 48
-
 constexpr long kCompassTop = 288;   // compass frames in every world's block sheet
 constexpr long kCompassNorth = 384; // then clockwise in steps of 48
 constexpr long kNear = 144;         // within three cells
@@ -24,11 +20,12 @@ bool near(int16_t d) { return d > -kNear && d < kNear; }
 }  // namespace
 
 long CLevel::getCompassFrame() {
-  if (!bestiole) return kCompassNorth + comptboussol;
-  // Taken as 16-bit numbers, as the game always did.
+  if (!bestiole) return kCompassNorth + counters.comptboussol;
+  // The offsets are cut to 16 bits, so that every map the format can hold
+  // gets one fixed answer: a door more than 32767 pixels away wraps round.
   const auto dx = static_cast<int16_t>(_exitDoorX - bestiole->getX());
   const auto dy = static_cast<int16_t>(_exitDoorY - bestiole->getY());
-  if (near(dx) && near(dy)) return kCompassNorth + comptboussol;  // spinning on the door
+  if (near(dx) && near(dy)) return kCompassNorth + counters.comptboussol;  // spinning on the door
   if (near(dx)) return dy > 0 ? 576 : 384;                         // south, north
   if (near(dy)) return dx > 0 ? 480 : 672;                         // east, west
   if (dx > 0) return dy > 0 ? 528 : 432;                           // south-east, north-east
@@ -37,10 +34,10 @@ long CLevel::getCompassFrame() {
 
 void CLevel::displayCompass() {
   if (!bestiole || bestiole->getCompassCount() <= 0 || !surf_blocs) return;
-  if (++timerboussole > 1) {
-    timerboussole = 0;
-    comptboussol += 48;
-    if (comptboussol >= 384) comptboussol = 0;
+  if (++counters.timerboussole > 1) {
+    counters.timerboussole = 0;
+    counters.comptboussol += 48;
+    if (counters.comptboussol >= 384) counters.comptboussol = 0;
   }
   const long f = getCompassFrame();
   surf_blocs->blitAlphaRect(f, kCompassTop, f + 48, kCompassTop + 48, 592, 384, false, false);

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 #include <cstdio>
@@ -43,12 +44,6 @@ constexpr const char *kEnigmoPanel = "data\\niveaux\\puzzle.bmp";
 constexpr const char *kEnigmoTune = "data\\musiques\\decompte.wav";
 
 constexpr long kDefaultTime = 400;
-
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
 
 void lowerCaseLetters(char *text) {
   for (char *p = text; *p; ++p)
@@ -135,8 +130,7 @@ bool CLevel::LoadGraphics() {
   lowerCaseLetters(layerStorage.sourcePictureName);
   chooseWorld();
 
-  delete surf_panel;
-  surf_panel = new KGraphic;
+  deleteAndNull(surf_panel);
   char sheetPath[260] = "data\\niveaux\\";
   appendText(sheetPath, sizeof sheetPath, layerStorage.sourcePictureName);
 
@@ -156,7 +150,7 @@ bool CLevel::LoadGraphics() {
     playTune(world->tune);
   }
 
-  surf_panel->loadPicture(KMiscTools::makeFilePath(panel), true, false, 31, 31);
+  surf_panel = newPicture(panel);
   _panelPosX = -surf_panel->fimageWidth;
   _panelSpeedX = 8.0f;
   _sentAway = false;
@@ -165,10 +159,10 @@ bool CLevel::LoadGraphics() {
   resetTime();
   if (_timeLeft > 999) _timeLeft = 999;
 
-  delete surf_fond;
-  delete surf_blocs;
-  surf_fond = loadPicture(world->background);
-  surf_blocs = loadPicture(sheetPath);
+  deleteAndNull(surf_fond);
+  deleteAndNull(surf_blocs);
+  surf_fond = newPicture(world->background);
+  surf_blocs = newPicture(sheetPath);
 
   freeBackScroll();
   loadBackScroll(KMiscTools::makeFilePath(world->backMap));
@@ -215,8 +209,6 @@ void CLevel::FreeLevel() {
   _backgroundID = 0;
   freeBackScroll();
   releaseMap();
-  delete surf_blocs;
-  surf_blocs = nullptr;
-  delete surf_fond;
-  surf_fond = nullptr;
+  deleteAndNull(surf_blocs);
+  deleteAndNull(surf_fond);
 }

@@ -5,18 +5,14 @@
 
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KText.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 #include <cstdio>
 
 namespace {
-
-// The game-over question first offers no, then remembers the last answer
-// for the rest of the run.
-bool yesSelected = false;
 
 constexpr long kPanelTop = 120;
 constexpr float kIntroDeceleration = 0.025f;
@@ -30,17 +26,6 @@ constexpr long kAnswerContinue = 5;
 constexpr long kAnswerLeave = 6;
 
 bool hasPicture(const KGraphic *picture) { return picture && picture->hasSurface(); }
-
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
-
-void deletePicture(KGraphic *&picture) {
-  delete picture;
-  picture = nullptr;
-}
 
 void drawWhole(KGraphic *picture, long x, long y, bool keyed) {
   if (keyed)
@@ -80,9 +65,9 @@ void CLevel::animatePanel(bool sentAway) {
 
 void CLevel::displayPanel() {
   // After a continue the next game over starts its slide afresh.
-  deletePicture(surf_gameOver);
-  deletePicture(surf_yes);
-  deletePicture(surf_no);
+  deleteAndNull(surf_gameOver);
+  deleteAndNull(surf_yes);
+  deleteAndNull(surf_no);
   if (_panelPosX >= static_cast<float>(_screenWidth)) return;
   if (!hasPicture(surf_panel)) {
     // The panel never shows without its picture; the level still gets its
@@ -108,7 +93,7 @@ void CLevel::displayPanel() {
 
 long CLevel::showGameOver() {
   if (!surf_gameOver) {
-    surf_gameOver = loadPicture("data\\interface\\gameover.bmp");
+    surf_gameOver = newPicture("data\\interface\\gameover.bmp");
     _GameOvpanelPosX = -surf_gameOver->fimageWidth;
     _gameOverspeedX = kGameOverStartSpeed;
     // The keys held when the last life went must not answer at once.
@@ -116,28 +101,29 @@ long CLevel::showGameOver() {
     KInput::waitForKeyRelease(K_VK_RETURN);
   }
   if (!surf_yes) {
-    surf_yes = loadPicture("data\\interface\\gameoverYes.bmp");
-    delete surf_no;
-    surf_no = loadPicture("data\\interface\\gameoverNo.bmp");
+    surf_yes = newPicture("data\\interface\\gameoverYes.bmp");
+    deleteAndNull(surf_no);
+    surf_no = newPicture("data\\interface\\gameoverNo.bmp");
   }
   if (!hasPicture(surf_gameOver)) return 0;
 
   const auto x = static_cast<long>(_GameOvpanelPosX);
   drawWhole(surf_gameOver, x, kPanelTop, true);
-  KGraphic *choice = yesSelected ? surf_yes : surf_no;
+  KGraphic *choice = counters.yesSelected ? surf_yes : surf_no;
   if (hasPicture(choice))
-    drawWhole(choice, static_cast<long>(_GameOvpanelPosX + 18), yesSelected ? 226 : 280, false);
+    drawWhole(choice, static_cast<long>(_GameOvpanelPosX + 18), counters.yesSelected ? 226 : 280,
+              false);
 
-  const bool wasYes = yesSelected;
-  if (KInput::isPressed(K_VK_UP)) yesSelected = true;
-  if (KInput::isPressed(K_VK_DOWN)) yesSelected = false;
-  if (yesSelected != wasYes) playEffect(snd_menuBip, prefs.volumeSFX);
+  const bool wasYes = counters.yesSelected;
+  if (KInput::isPressed(K_VK_UP)) counters.yesSelected = true;
+  if (KInput::isPressed(K_VK_DOWN)) counters.yesSelected = false;
+  if (counters.yesSelected != wasYes) playEffect(snd_menuBip, prefs.volumeSFX);
 
   if (KInput::isPressed(K_VK_RETURN) || KInput::isPressed(K_VK_SPACE)) {
-    deletePicture(surf_gameOver);
-    deletePicture(surf_yes);
-    deletePicture(surf_no);
-    if (yesSelected) return kAnswerContinue;
+    deleteAndNull(surf_gameOver);
+    deleteAndNull(surf_yes);
+    deleteAndNull(surf_no);
+    if (counters.yesSelected) return kAnswerContinue;
     KInput::waitForKeyRelease(K_VK_RETURN);
     KInput::waitForKeyRelease(K_VK_SPACE);
     return kAnswerLeave;

@@ -4,8 +4,8 @@
 
 #include "Globals.h"
 #include "KGraphic.h"
-#include "KMiscTools.h"
 #include "KWindow.h"
+#include "Resources.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,18 +22,16 @@ constexpr long kSquareTop = 113;
 }  // namespace
 
 bool CLevel::LoadMiniLevel() {
-  delete surf_miniblocs;
-  surf_miniblocs = new KGraphic;
+  deleteAndNull(surf_miniblocs);
   // The name as stored: a map loaded without graphics keeps its letter case.
   char path[260] = "data\\niveaux\\mini";
   appendText(path, sizeof path, layerStorage.sourcePictureName);
-  surf_miniblocs->loadPicture(KMiscTools::makeFilePath(path), true, false, 31, 31);
+  surf_miniblocs = newPicture(path);
   return true;
 }
 
 bool CLevel::freeMiniLevel() {
-  delete surf_miniblocs;
-  surf_miniblocs = nullptr;
+  deleteAndNull(surf_miniblocs);
   return true;
 }
 

@@ -17,14 +17,10 @@ const long rndTable[10] = {0, -10, -4, -2, -6, -3, -7, -2, -4, -1};
 
 namespace {
 
-// Both keep running across level loads, as the game always had them.
-long subtimer = 0;          // steps since the level clock last ticked
-bool doorIsOpened = false;  // the enigmo reward was given and the door opened
-
 constexpr float kFallSpeed = 3.0f;
 constexpr float kCellTravel = 48.0f;   // exact: every speed divides it
 constexpr float kCrushTravel = 5.0f;   // a falling block kills beyond this travel
-constexpr long kClockPeriod = 75;      // the clock ticks when subtimer passes it
+constexpr long kClockPeriod = 75;      // the clock ticks when the sub-timer passes it
 constexpr long kHoldSteps = 24;
 constexpr long kNibbleSteps = 15;      // last nibble step
 constexpr long kLavaSpreadFrames = 16;
@@ -80,8 +76,8 @@ void CLevel::AnimateLevel() {
 }
 
 void CLevel::tickClock() {
-  if (++subtimer <= kClockPeriod) return;
-  subtimer = 0;
+  if (++counters.subtimer <= kClockPeriod) return;
+  counters.subtimer = 0;
   if (bestiole && bestiole->getLifeCount() > 0) _timeLeft -= 1;
   if (_timeLeft <= 0) {
     if (bestiole) bestiole->killVorbley();
@@ -349,19 +345,19 @@ void CLevel::OpenDoor() {
 
 void CLevel::openEnigmoDoor() {
   if (_levelType != 'E') {
-    doorIsOpened = false;
+    counters.doorIsOpened = false;
     return;
   }
   for (long x = 0; x < _blocXCount; ++x) {
     for (long y = 1; y < _blocYCount; ++y) {
       if (superBlocsPtr[y * _blocXCount + x].id != kPlateId) continue;
       if (superBlocsPtr[(y - 1) * _blocXCount + x].type != kTypeRock) {
-        doorIsOpened = false;
+        counters.doorIsOpened = false;
         return;
       }
     }
   }
-  if (doorIsOpened) return;
+  if (counters.doorIsOpened) return;
   // Every plate carries a rock: the reward, once per covering.
   playEffect(snd_fruit, prefs.volumeSFX);
   if (bestiole) {
@@ -370,6 +366,6 @@ void CLevel::openEnigmoDoor() {
   }
   _diamondLeftToWin = 0;
   _gotSolved = true;
-  doorIsOpened = true;
+  counters.doorIsOpened = true;
   OpenDoor();
 }

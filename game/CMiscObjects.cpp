@@ -9,6 +9,7 @@
 #include "KMiscTools.h"
 #include "KText.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 namespace {
@@ -19,18 +20,14 @@ constexpr long kFirstBlastFrame = 5;  // the pictures that start a blast
 constexpr long kLastBlastFrame = 15;
 constexpr float kFiftyRise = 18.0f;   // pixels a pop-up rises, half a pixel a frame
 
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
-
 }  // namespace
+
+sEffectCounters CMiscObjects::counters;
 
 CMiscObjects::CMiscObjects()
     : fifties{}, explo{}, surf_elements(nullptr),
-      surf_explosion(loadPicture("data\\perso\\explosion.bmp")),
-      surf_scoreBar(loadPicture("data\\interface\\menu.bmp")),
+      surf_explosion(newPicture("data\\perso\\explosion.bmp")),
+      surf_scoreBar(newPicture("data\\interface\\menu.bmp")),
       kSmallNumbers(new KText(KMiscTools::makeFilePath("data\\interface\\smallfont.bmp"), ksmlnb)),
       kBigNumbers(new KText(KMiscTools::makeFilePath("data\\interface\\bigfont.bmp"), kbignb)) {}
 

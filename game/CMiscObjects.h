@@ -35,6 +35,14 @@ struct sExplo {
   long anim;     // picture frame 0..22
 };
 
+// The score bar's one counter for the whole program: the time value at
+// which the warning tick last sounded. It is kept across levels and games,
+// so a level that starts on the value the last one ticked at starts
+// silent; resetGameState (Globals.h) starts it anew.
+struct sEffectCounters {
+  long oldTleft = 0;
+};
+
 class CMiscObjects {
 public:
   static constexpr int kFifties = 20;
@@ -44,6 +52,10 @@ public:
   ~CMiscObjects();
   CMiscObjects(const CMiscObjects &) = delete;
   CMiscObjects &operator=(const CMiscObjects &) = delete;
+
+  // The program-wide counter (CMiscObjects.cpp) and its program-start value.
+  static sEffectCounters counters;
+  static void resetCounters() { counters = sEffectCounters{}; }
 
   // Every pop-up and explosion dead.
   void resetFifty();

@@ -13,8 +13,6 @@
 
 namespace {
 
-long oldTleft = 0;  // the time value at which the warning tick last sounded
-
 constexpr long kBarKerning = 3;
 constexpr long kWarningTime = 30;  // the last 29 time units tick once each
 
@@ -34,9 +32,9 @@ void CMiscObjects::displayBar() {
     surf_scoreBar->blitRect(0, 0, surf_scoreBar->_imageWidth, surf_scoreBar->_imageHeight, 0, 0);
   if (levelPtr) {
     const long timeLeft = levelPtr->getTimeLeft();
-    if (timeLeft < kWarningTime && timeLeft != oldTleft) {
+    if (timeLeft < kWarningTime && timeLeft != counters.oldTleft) {
       playEffect(snd_timing, prefs.volumeSFX);
-      oldTleft = timeLeft;
+      counters.oldTleft = timeLeft;
     }
   }
   if (kSmallNumbers) {

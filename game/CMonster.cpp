@@ -4,26 +4,17 @@
 #include "CMiscObjects.h"
 #include "Globals.h"
 #include "KGraphic.h"
-#include "KMiscTools.h"
+#include "Resources.h"
 
 #include <cstdlib>
 
 namespace {
 
-KGraphic *loadSheet(const char *name) {
-  auto *sheet = new KGraphic;
-  sheet->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return sheet;
-}
-
-void freeSheet(KGraphic *&sheet) {
-  delete sheet;
-  sheet = nullptr;
-}
-
 bool isFlyer(const sMonster &m) { return m.type == kMonsterBird || m.type == kMonsterBat; }
 
 }  // namespace
+
+sMonsterCounters CMonster::counters;
 
 CMonster::CMonster()
     : vorblX(0), vorblY(0), monsters{}, surf_Sly(nullptr), surf_Walker(nullptr),
@@ -35,22 +26,22 @@ CMonster::CMonster()
 CMonster::~CMonster() { freeGraphics(); }
 
 bool CMonster::loadGraphics() {
-  surf_Sly = loadSheet("data\\perso\\slymon.bmp");
-  surf_Walker = loadSheet("data\\perso\\guarder.bmp");
-  surf_Bird = loadSheet("data\\perso\\flyber.bmp");
-  surf_Bat = loadSheet("data\\perso\\bat.bmp");
-  surf_Rat = loadSheet("data\\perso\\rat.bmp");
-  surf_Darker = loadSheet("data\\perso\\vorbleynoir.bmp");
+  surf_Sly = newPicture("data\\perso\\slymon.bmp");
+  surf_Walker = newPicture("data\\perso\\guarder.bmp");
+  surf_Bird = newPicture("data\\perso\\flyber.bmp");
+  surf_Bat = newPicture("data\\perso\\bat.bmp");
+  surf_Rat = newPicture("data\\perso\\rat.bmp");
+  surf_Darker = newPicture("data\\perso\\vorbleynoir.bmp");
   return true;
 }
 
 bool CMonster::freeGraphics() {
-  freeSheet(surf_Sly);
-  freeSheet(surf_Walker);
-  freeSheet(surf_Bird);
-  freeSheet(surf_Bat);
-  freeSheet(surf_Rat);
-  freeSheet(surf_Darker);
+  deleteAndNull(surf_Sly);
+  deleteAndNull(surf_Walker);
+  deleteAndNull(surf_Bird);
+  deleteAndNull(surf_Bat);
+  deleteAndNull(surf_Rat);
+  deleteAndNull(surf_Darker);
   return true;
 }
 

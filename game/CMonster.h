@@ -46,6 +46,15 @@ struct sMonster {
   bool killed;         // killed in this level
 };
 
+// The one counter of the monsters that belongs to the program rather than
+// to a level: every killed darker, in any level, adds to it each frame, and
+// a level load leaves it where it stands, so a darker killed in the next
+// level may come back sooner. The recorded games depend on that;
+// resetGameState (Globals.h) starts it anew.
+struct sMonsterCounters {
+  long darkerTimer = 0;  // frames counted towards the next darker's return
+};
+
 class CMonster {
 public:
   static constexpr int kMaxMonsters = 100;
@@ -54,6 +63,10 @@ public:
   ~CMonster();
   CMonster(const CMonster &) = delete;
   CMonster &operator=(const CMonster &) = delete;
+
+  // The program-wide counter (CMonster.cpp) and its program-start value.
+  static sMonsterCounters counters;
+  static void resetCounters() { counters = sMonsterCounters{}; }
 
   // The six sheets, each loaded with the blue key; always true.
   bool loadGraphics();

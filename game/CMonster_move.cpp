@@ -8,8 +8,6 @@
 
 namespace {
 
-// One counter serves all killed darkers and survives level loads.
-long darkerTimer = 0;
 constexpr long kDarkerReturn = 350;  // a darker comes back when the counter passes it
 
 constexpr float kDarkerSpeed = 2.0f;
@@ -54,8 +52,8 @@ void CMonster::animate() {
   }
   if (!levelPtr) return;
   for (sMonster &m : monsters) {
-    if (m.killed && m.type == kMonsterDarker && ++darkerTimer > kDarkerReturn) {
-      darkerTimer = 0;
+    if (m.killed && m.type == kMonsterDarker && ++counters.darkerTimer > kDarkerReturn) {
+      counters.darkerTimer = 0;
       m.posX = m.startX;
       m.posY = m.startY;
       m.killed = false;

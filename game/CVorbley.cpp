@@ -4,7 +4,9 @@
 #include "Globals.h"
 #include "HighScores.h"
 #include "KGraphic.h"
-#include "KMiscTools.h"
+#include "Resources.h"
+
+sHeroCounters CVorbley::counters;
 
 CVorbley::CVorbley()
     : highName{}, highNameCount(0), surf_bomb(nullptr), surf_hipanel(nullptr),
@@ -26,16 +28,12 @@ CVorbley::~CVorbley() {
 
 void CVorbley::loadSurfaces() {
   freeSurfaces();
-  surf_vorbley = new KGraphic;
-  surf_vorbley->loadPicture(KMiscTools::makeFilePath("data\\perso\\belette.bmp"), true, false, 31,
-                            31);
+  surf_vorbley = newPicture("data\\perso\\belette.bmp");
 }
 
 void CVorbley::freeSurfaces() {
-  delete surf_vorbley;
-  surf_vorbley = nullptr;
-  delete surf_bomb;
-  surf_bomb = nullptr;
+  deleteAndNull(surf_vorbley);
+  deleteAndNull(surf_bomb);
 }
 
 void CVorbley::reInitVorbleyCounters() {

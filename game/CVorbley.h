@@ -32,6 +32,23 @@
 
 class KGraphic;
 
+// What the hero's code keeps for the whole program rather than in the hero
+// of one game: each new hero and each level takes these over where the last
+// one left them (a bomb key still held from the last level counts as held
+// before, the bonus-level wait and the shield turn on). The recorded games
+// depend on that; resetGameState (Globals.h) starts them anew.
+struct sHeroCounters {
+  long coefSpeed = 2;        // pixels per frame per unit of speed: 2 walking, 1 pushing
+  long idleTimer = 0;        // frames stood still without input
+  bool oldBombDown = false;  // a bomb key was held at the previous input
+  long bouclier = 0;         // shield step 0..32
+  long bouclierTimer = 0;    // frames since the shield step last advanced
+  long waitTimer = 0;        // frames waited after a death in a bonus level
+  long flyingFrame = 0;      // frame of the flying extra-life icon, 0..15
+  long flyingTimer = 0;      // frames since that frame last advanced
+  long lettertimer = 0;      // blink of the name entry's cursor letter
+};
+
 class CVorbley {
 public:
   static constexpr int kHighFontEntries = 100;
@@ -40,6 +57,10 @@ public:
   ~CVorbley();
   CVorbley(const CVorbley &) = delete;
   CVorbley &operator=(const CVorbley &) = delete;
+
+  // The program-wide counters (CVorbley.cpp) and their program-start values.
+  static sHeroCounters counters;
+  static void resetCounters() { counters = sHeroCounters{}; }
 
   // --- life cycle and position (CVorbley.cpp) ----------------------------------
   void loadSurfaces();

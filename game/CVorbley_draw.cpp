@@ -7,13 +7,6 @@
 
 namespace {
 
-// One copy for the program, as the game always had them.
-long bouclier = 0;       // shield step 0..32
-long bouclierTimer = 0;  // frames since the shield step last advanced
-long waitTimer = 0;      // frames waited after a death in a bonus level
-long flyingFrame = 0;    // frame of the flying extra-life icon, 0..15
-long flyingTimer = 0;    // frames since that frame last advanced
-
 constexpr long kFrame = 48;
 constexpr long kLastFrame = 15;
 constexpr long kRowDoor = 8;
@@ -50,25 +43,26 @@ bool CVorbley::displayVorbley() {
   if (_isDead) {
     // A dead hero is not drawn; in a bonus level the level ends after a wait.
     if (!levelPtr->isSecretLevel()) return false;
-    if (++waitTimer <= kBonusDeathWait) return false;
-    waitTimer = 0;
+    if (++counters.waitTimer <= kBonusDeathWait) return false;
+    counters.waitTimer = 0;
     return true;
   }
 
-  if (++bouclierTimer > 2) {
-    bouclierTimer = 0;
-    if (++bouclier > kLastShieldStep) bouclier = 0;
+  if (++counters.bouclierTimer > 2) {
+    counters.bouclierTimer = 0;
+    if (++counters.bouclier > kLastShieldStep) counters.bouclier = 0;
   }
   // The shield turns around the hero: behind it for its later steps.
-  if (isVorbleyInvincible() && bouclier >= kShieldFrontSteps)
-    drawFrame(bouclier - kShieldFrontSteps, kRowShield);
+  if (isVorbleyInvincible() && counters.bouclier >= kShieldFrontSteps)
+    drawFrame(counters.bouclier - kShieldFrontSteps, kRowShield);
   if (isVorbleyInvincible()) {
     advanceBlinking();
     if (_blinking & 1) drawFrame(animCount, animIndex);
   } else {
     drawFrame(animCount, animIndex);
   }
-  if (isVorbleyInvincible() && bouclier < kShieldFrontSteps) drawFrame(bouclier, kRowShield);
+  if (isVorbleyInvincible() && counters.bouclier < kShieldFrontSteps)
+    drawFrame(counters.bouclier, kRowShield);
 
   const long period = framePeriod(animIndex);
   // Standing exactly on one of these doors starts the door animation.
@@ -84,17 +78,18 @@ bool CVorbley::displayVorbley() {
 
 void CVorbley::displayFlyingLife() {
   if (!_isFlyingLife) return;
-  if (++flyingTimer > 2) {
-    flyingTimer = 0;
-    if (++flyingFrame > kLastFrame) flyingFrame = 0;
+  if (++counters.flyingTimer > 2) {
+    counters.flyingTimer = 0;
+    if (++counters.flyingFrame > kLastFrame) counters.flyingFrame = 0;
   }
   _flyingProgress += 1;
   if (_flyingProgress >= 50) _isFlyingLife = false;  // still drawn this frame
   _flyingLifeX -= _flyingLifeSpeedX;
   _flyingLifeY -= _flyingLifeSpeedY;
   if (!surf_vorbley) return;
-  surf_vorbley->blitAlphaRect(kFrame * flyingFrame, kFrame * kRowFlyingLife,
-                              kFrame * flyingFrame + kFrame, kFrame * kRowFlyingLife + kFrame,
+  const long column = counters.flyingFrame;
+  surf_vorbley->blitAlphaRect(kFrame * column, kFrame * kRowFlyingLife, kFrame * column + kFrame,
+                              kFrame * kRowFlyingLife + kFrame,
                               static_cast<long>(_flyingLifeX), static_cast<long>(_flyingLifeY),
                               false, false);
 }

@@ -8,10 +8,9 @@
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KText.h"
+#include "Resources.h"
 
 namespace {
-
-long lettertimer = 0;  // blink of the cursor letter, for the whole run
 
 constexpr long kPanelTop = 120;
 constexpr long kScreenWidth = 640;
@@ -29,9 +28,7 @@ void CVorbley::loadHighscorePanel() {
   _higoAway = 0;
   _playerscore = score;
   freeHighscorePanel();
-  surf_hipanel = new KGraphic;
-  surf_hipanel->loadPicture(KMiscTools::makeFilePath("data\\interface\\gameoverHi.bmp"), true,
-                            false, 31, 31);
+  surf_hipanel = newPicture("data\\interface\\gameoverHi.bmp");
   _hiposX = -surf_hipanel->_imageWidth;  // just off the left edge
   _hispeedX = 16;
   _higoAway = 0;
@@ -44,10 +41,8 @@ void CVorbley::loadHighscorePanel() {
 }
 
 void CVorbley::freeHighscorePanel() {
-  delete surf_hipanel;
-  surf_hipanel = nullptr;
-  delete text_highscoresFont;
-  text_highscoresFont = nullptr;
+  deleteAndNull(surf_hipanel);
+  deleteAndNull(text_highscoresFont);
 }
 
 bool CVorbley::handleHighscorePanel() {
@@ -69,8 +64,8 @@ bool CVorbley::handleHighscorePanel() {
 
   if (surf_hipanel)
     surf_hipanel->blitAlphaRect(0, 0, width, surf_hipanel->_imageHeight, _hiposX, kPanelTop);
-  if (++lettertimer <= kLetterShown) drawNameLetter(highNameCount);
-  if (lettertimer > kBlinkPeriod) lettertimer = 0;
+  if (++counters.lettertimer <= kLetterShown) drawNameLetter(highNameCount);
+  if (counters.lettertimer > kBlinkPeriod) counters.lettertimer = 0;
   for (int i = 0; i < 3; ++i)
     if (i != highNameCount) drawNameLetter(i);
   return false;

@@ -11,11 +11,6 @@
 
 namespace {
 
-// One copy for the program, as the game always had them.
-long coefSpeed = 2;       // pixels per frame per unit of speed: 2 walking, 1 pushing
-long idleTimer = 0;       // frames stood still without input
-bool oldBombDown = false; // a bomb key was held at the previous call
-
 constexpr long kIdleFrames = 400;   // then the hero looks bored
 constexpr long kCountdownEnd = 15;  // the self-destruct bursts on this frame
 
@@ -50,8 +45,8 @@ bool CVorbley::doInput() {
   }
 
   const bool bombKey = held(K_VK_L_CONTROL) || held(K_VK_B);
-  if (bombKey && !oldBombDown) dropBomb();
-  oldBombDown = bombKey;
+  if (bombKey && !counters.oldBombDown) dropBomb();
+  counters.oldBombDown = bombKey;
 
   // A step that has begun runs on to the next cell boundary on its axis.
   if (posX % 48 == 0) speedX = 0;
@@ -76,13 +71,13 @@ bool CVorbley::doInput() {
 
   if (speedX == 0 && speedY == 0 && !acting) {
     animIndex = kRowStand;
-    if (++idleTimer > kIdleFrames) animIndex = kRowBored;
+    if (++counters.idleTimer > kIdleFrames) animIndex = kRowBored;
   } else {
-    idleTimer = 0;
+    counters.idleTimer = 0;
   }
 
-  posX += speedX * coefSpeed;
-  posY += speedY * coefSpeed;
+  posX += speedX * counters.coefSpeed;
+  posY += speedY * counters.coefSpeed;
   if (posX <= 0) posX = 0;
   if (posY <= 0) posY = 0;
 
@@ -138,10 +133,10 @@ void CVorbley::readArrows(bool &acting) {
     if (a.dy == 0) {
       speedX = a.dx;
       const bool pushing = pushingRock(a.dx, 0);
-      coefSpeed = pushing ? 1 : 2;
+      counters.coefSpeed = pushing ? 1 : 2;
       animIndex = pushing ? a.blockedRow : a.walkRow;
     } else {
-      coefSpeed = 2;
+      counters.coefSpeed = 2;
       speedY = a.dy;
       animIndex = a.walkRow;
     }

@@ -3,35 +3,29 @@
 #include "Globals.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
+#include "Resources.h"
 
 KGraphic *surf_controls = nullptr;
 KGraphic *surf_controlback = nullptr;
 
 namespace {
 
-long timer = 0;  // frames of the blink
-
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
+long timer = 0;  // frames of the blink, kept from one visit to the next
 
 }  // namespace
 
+void resetControlsState() { timer = 0; }
+
 bool loadControls() {
   freeControls();
-  surf_controls = loadPicture("data\\controls\\control.bmp");
-  surf_controlback = loadPicture("data\\controls\\controlback.bmp");
+  surf_controls = newPicture("data\\controls\\control.bmp");
+  surf_controlback = newPicture("data\\controls\\controlback.bmp");
   return true;
 }
 
 void freeControls() {
-  delete surf_controls;
-  surf_controls = nullptr;
-  delete surf_controlback;
-  surf_controlback = nullptr;
+  deleteAndNull(surf_controls);
+  deleteAndNull(surf_controlback);
 }
 
 void displayControls() {

@@ -8,6 +8,8 @@ class KGraphic;
 extern KGraphic *surf_controls;     // "data\controls\control.bmp", at (0, 125)
 extern KGraphic *surf_controlback;  // "data\controls\controlback.bmp", at (0, 378)
 
+// The blink at its program-start phase.
+void resetControlsState();
 // Frees, then loads both pictures; true.
 bool loadControls();
 // One frame, called by the main menu while its section is 2. Return, Escape

@@ -3,9 +3,11 @@
 #include "Game.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KWindow.h"
+#include "Resources.h"
 #include "Sounds.h"
+
+#include <memory>
 
 namespace {
 
@@ -17,12 +19,10 @@ constexpr long kPanelStep = 10;
 
 void showTheEnd() {
   KInput::waitForKeyRelease(K_VK_RETURN);
-  KGraphic panel;
-  panel.loadPicture(KMiscTools::makeFilePath("data\\intro\\congratulation.bmp"), true, false, 31,
-                    31);
+  const std::unique_ptr<KGraphic> panel(newPicture("data\\intro\\congratulation.bmp"));
   KGraphic frozen;
   frozen.grabBackBuffer();
-  const long rest = (640 - panel._imageWidth) / 2;
+  const long rest = (640 - panel->_imageWidth) / 2;
   playTune("data\\musiques\\intro.wav");
   KInput::waitForKeyRelease(K_VK_SPACE);
 
@@ -34,7 +34,7 @@ void showTheEnd() {
     frozen.blitRect(0, 0, 640, 480, 0, 0);
     x += kPanelStep;
     if (x > rest) x = rest;
-    panel.blitAlphaRect(0, 0, panel._imageWidth, panel._imageHeight, x, kPanelTop);
+    panel->blitAlphaRect(0, 0, panel->_imageWidth, panel->_imageHeight, x, kPanelTop);
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) break;
   }

@@ -10,10 +10,9 @@
 #include "KMiscTools.h"
 #include "KWindow.h"
 #include "Preferences.h"
+#include "Resources.h"
 
 #include <cstdio>
-
-bool highscoreHandled = false;
 
 namespace {
 
@@ -36,11 +35,6 @@ void reportUnloadable(long position, char levelType) {
   gCurrentLevel = position;
 }
 
-template <typename T> void deleteGlobal(T *&object) {
-  delete object;
-  object = nullptr;
-}
-
 }  // namespace
 
 bool beginGame(long position, char levelType) {
@@ -48,7 +42,7 @@ bool beginGame(long position, char levelType) {
   bestiole = new CVorbley;
   bestiole->loadSurfaces();
   gLevel = position;
-  deleteGlobal(levelPtr);  // the level selection's preview, if it left one
+  deleteAndNull(levelPtr);  // the level selection's preview, if it left one
   levelPtr = new CLevel;
   const bool loaded = levelPtr->LoadLevel(gLevel, levelType, true);
   cmiscObjects = new CMiscObjects;

@@ -34,8 +34,6 @@ constexpr EKeyboardLayout kHardModeKeys[3] = {K_VK_H, K_VK_R, K_VK_D};
 // How a level ended, as the level-end step sees it.
 enum class ELevelEnd { exitDoor, secretDoor, enigmoDoor, bonusDeath };
 
-extern bool highscoreHandled;  // the name entry of the current game over is done
-
 // --- the game (Game.cpp) -------------------------------------------------------
 // Plays a game from position startingLevel; returns when it is over.
 void startGame(long startingLevel);

@@ -16,6 +16,7 @@
 #include "KText.h"
 #include "KWindow.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 #include <cstdio>
@@ -39,9 +40,7 @@ const char *leftPanelName(char levelType, bool solved) {
 }
 
 std::unique_ptr<KGraphic> loadPicture(const char *name) {
-  auto picture = std::make_unique<KGraphic>();
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
+  return std::unique_ptr<KGraphic>(newPicture(name));
 }
 
 std::unique_ptr<KGraphic> grabScreen() {

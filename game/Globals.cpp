@@ -4,11 +4,22 @@
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CVorbley.h"
+#include "Controls.h"
+#include "HighScores.h"
+#include "LevelSelect.h"
+#include "MainMenu.h"
+#include "Options.h"
+#include "Preferences.h"
+#include "Resources.h"
+
+#include <algorithm>
+#include <iterator>
 
 long gLevel = 1;
 long gCurrentLevel = 1;
 long availLevel = 1;
 bool isHardMode = false;
+bool highscoreHandled = false;
 
 CLevel *levelPtr = nullptr;
 CMonster *monsters = nullptr;
@@ -24,16 +35,31 @@ bool isCheatMode = false;
 long currentSection = 0;
 long doNothingTimer = 0;
 
-namespace {
-template <typename T> void deleteAndClear(T *&object) {
-  delete object;
-  object = nullptr;
-}
-}  // namespace
-
 void deleteGameObjects() {
-  deleteAndClear(cmiscObjects);
-  deleteAndClear(monsters);
-  deleteAndClear(bestiole);
-  deleteAndClear(levelPtr);
+  deleteAndNull(cmiscObjects);
+  deleteAndNull(monsters);
+  deleteAndNull(bestiole);
+  deleteAndNull(levelPtr);
+}
+
+void resetGameState() {
+  gLevel = 1;
+  gCurrentLevel = 1;
+  availLevel = 1;
+  isHardMode = false;
+  isWindowed = true;
+  isCheatMode = false;
+  currentSection = 0;
+  doNothingTimer = 0;
+  highscoreHandled = false;
+  prefs = defaultPreferences();
+  std::copy(std::begin(kInitialHighscores), std::end(kInitialHighscores), highscores);
+  CLevel::resetCounters();
+  CMonster::resetCounters();
+  CMiscObjects::resetCounters();
+  CVorbley::resetCounters();
+  resetMenuState();
+  resetOptionsState();
+  resetControlsState();
+  resetLevelSelectState();
 }

@@ -10,11 +10,13 @@ class CMonster;
 class CMiscObjects;
 class CVorbley;
 
-// Game loop: position played and offered, highest position reached, hard mode.
-extern long gLevel;          // 1 to 100, shown in the score bar
-extern long gCurrentLevel;   // position the level selection offers
-extern long availLevel;      // highest position reached, 1 to 100
-extern bool isHardMode;      // never switched off during a run
+// Game loop: position played and offered, highest position reached, hard
+// mode, the game over's name entry.
+extern long gLevel;             // 1 to 100, shown in the score bar
+extern long gCurrentLevel;      // position the level selection offers
+extern long availLevel;         // highest position reached, 1 to 100
+extern bool isHardMode;         // never switched off during a run
+extern bool highscoreHandled;   // the name entry of the current game over is done
 
 // The objects of one game, made by startGame and deleted when it returns;
 // the level selection may keep a level of its own in levelPtr for previews.
@@ -36,3 +38,16 @@ extern KIniReader iniIndexTable;  // "data\levelsorder.ini"
 extern bool isCheatMode;
 extern long currentSection;
 extern long doNothingTimer;
+
+// Puts the program's state back as a freshly started program has it, before
+// any file is read: the globals above, the preferences at their defaults,
+// the initial high-score table, and every module's own counters - those
+// that run on across level loads and games (the level clock's phase, the
+// enigmo flag, the darker's return, the hero's latches and timers, the
+// score bar's warning tick) and those of the menus. Left as they are: the
+// objects of a game (delete them first), the level indexes (they hold only
+// what was read from the data folder), pictures, sounds and the window.
+// The game itself never calls it, since a level load must not touch those
+// counters; whatever plays as a fresh program would (replays, the solver,
+// tests) calls it first.
+void resetGameState();

@@ -11,6 +11,7 @@
 #include "KText.h"
 #include "KWindow.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 #include <cstdio>
@@ -43,12 +44,6 @@ struct Visit {
   bool leftUp = true;
   long repeatDelay = kFirstRepeatDelay;
 };
-
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
 
 void light(const Region &r) {
   if (surf_SelectionOn) surf_SelectionOn->blitRect(r.left, r.top, r.right, r.bottom, r.left, r.top);
@@ -118,21 +113,23 @@ void freePreviewSheet() {
 
 }  // namespace
 
+void resetLevelSelectState() {
+  currentlyDisplayed = -1;
+  presstimer = 0;
+}
+
 bool LoadGraphics() {
   freeGraphics();
-  surf_Selection = loadPicture("data\\intro\\levelselect.bmp");
-  surf_SelectionOn = loadPicture("data\\intro\\levelselectfocus.bmp");
+  surf_Selection = newPicture("data\\intro\\levelselect.bmp");
+  surf_SelectionOn = newPicture("data\\intro\\levelselectfocus.bmp");
   kText = new KText(KMiscTools::makeFilePath("data\\intro\\levelselectnum.bmp"), kftable);
   return true;
 }
 
 void freeGraphics() {
-  delete surf_Selection;
-  surf_Selection = nullptr;
-  delete surf_SelectionOn;
-  surf_SelectionOn = nullptr;
-  delete kText;
-  kText = nullptr;
+  deleteAndNull(surf_Selection);
+  deleteAndNull(surf_SelectionOn);
+  deleteAndNull(kText);
 }
 
 void displayTheMiniLevel(long levelIndex) {

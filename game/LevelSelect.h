@@ -17,6 +17,8 @@ extern KText *kText;                // big digits, "data\intro\levelselectnum.bm
 extern long currentlyDisplayed;     // position the preview holds; -1 for none
 extern long presstimer;             // frames an arrow has been held since the last step
 
+// currentlyDisplayed and presstimer at their program-start values.
+void resetLevelSelectState();
 // Runs the screen; returns after a game played from it has ended, after
 // back, or when the window closes.
 void ShowLevelSelection();

@@ -13,6 +13,7 @@
 #include "LevelSelect.h"
 #include "Options.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 KGraphic *surf_leftPanel = nullptr;
@@ -37,21 +38,14 @@ constexpr long kAnimFrames = 19;
 constexpr long kIdleFramesBeforeScores = 800;
 constexpr long kIdleFramesUntilBack = 1200;
 
-// Where the animation stands, kept from frame to frame.
-long animX = 0;  // frame 0 to 18
-long timer = 0;  // frames since the frame last changed
-
-KGraphic *loadPicture(const char *name) {
-  auto *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
-
-template <typename T>
-void release(T *&object) {
-  delete object;
-  object = nullptr;
-}
+// Kept from frame to frame, and from one visit of the menu to the next.
+struct sMenuState {
+  long animX = 0;      // animation frame 0 to 18
+  long timer = 0;      // frames since the frame last changed
+  bool upUp = true;    // Up was up at the last frame: its next press acts
+  bool downUp = true;  // the same for Down
+};
+sMenuState state;
 
 void clearAndPresent() {
   KGraphic::setWorldView(0, 0, 0, 0, true);
@@ -90,19 +84,19 @@ void slidePanels() {
 
 void animate() {
   if (surf_Anim) {
-    surf_Anim->blitRect(kAnimPitch * animX, 0, kAnimPitch * animX + kAnimWidth,
+    surf_Anim->blitRect(kAnimPitch * state.animX, 0, kAnimPitch * state.animX + kAnimWidth,
                         static_cast<long>(surf_Anim->fimageHeight), 425, 115);
   }
-  if (++timer > 3) {
-    if (++animX >= kAnimFrames) animX = 0;
-    timer = 0;
+  if (++state.timer > 3) {
+    if (++state.animX >= kAnimFrames) state.animX = 0;
+    state.timer = 0;
   }
 }
 
 void restartPanels() {
   speed = 1.0f;
-  animX = 0;
-  timer = 0;
+  state.animX = 0;
+  state.timer = 0;
   pcent = 0;
   doNothingTimer = 0;
 }
@@ -153,39 +147,42 @@ void readArrow(EKeyboardLayout key, bool &latch, long step) {
 
 }  // namespace
 
-void playMenuSound() { playEffect(snd_menuBip, prefs.volumeSFX / 2); }
+void resetMenuState() {
+  pcent = 0;
+  speed = 0;
+  currentMenu = 0;
+  state = sMenuState{};
+}
 
 bool loadMenu() {
   freeMenu();
-  surf_play[0] = loadPicture("data\\intro\\IntroPlay.bmp");
-  surf_play[1] = loadPicture("data\\intro\\IntroOption.bmp");
-  surf_play[2] = loadPicture("data\\intro\\IntroQuit.bmp");
-  surf_leftPanel = loadPicture("data\\intro\\IntroGauche.bmp");
-  surf_rightPanel = loadPicture("data\\intro\\IntroDroite.bmp");
-  surf_Anim = loadPicture("data\\intro\\introanim.bmp");
-  surf_highscores = loadPicture("data\\interface\\hiscore.bmp");
+  surf_play[0] = newPicture("data\\intro\\IntroPlay.bmp");
+  surf_play[1] = newPicture("data\\intro\\IntroOption.bmp");
+  surf_play[2] = newPicture("data\\intro\\IntroQuit.bmp");
+  surf_leftPanel = newPicture("data\\intro\\IntroGauche.bmp");
+  surf_rightPanel = newPicture("data\\intro\\IntroDroite.bmp");
+  surf_Anim = newPicture("data\\intro\\introanim.bmp");
+  surf_highscores = newPicture("data\\interface\\hiscore.bmp");
   buildLetterTable(highFontsTable);
   text_highscoresFont = new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), highFontsTable);
   text_highscoresNum = new KText(KMiscTools::makeFilePath("data\\interface\\hiscorenum.bmp"), highNumTable);
-  release(snd_Music);
+  deleteAndNull(snd_Music);
   playTune("data\\musiques\\intro.wav");
   return true;
 }
 
 long freeMenu() {
-  release(surf_leftPanel);
-  release(surf_rightPanel);
-  release(surf_Anim);
-  for (KGraphic *&item : surf_play) release(item);
-  release(surf_highscores);
-  release(text_highscoresFont);
-  release(text_highscoresNum);
+  deleteAndNull(surf_leftPanel);
+  deleteAndNull(surf_rightPanel);
+  deleteAndNull(surf_Anim);
+  for (KGraphic *&item : surf_play) deleteAndNull(item);
+  deleteAndNull(surf_highscores);
+  deleteAndNull(text_highscoresFont);
+  deleteAndNull(text_highscoresNum);
   return 0;
 }
 
 long DisplayMenus() {
-  static bool keyUp = true;
-  static bool keyDown = true;
   if (KGraphic *item = surf_play[currentMenu])
     item->blitRect(0, 0, item->_imageWidth, item->_imageHeight, 49, kItemY[currentMenu]);
   if (KInput::isPressed(K_VK_RETURN) || KInput::isPressed(K_VK_SPACE)) {
@@ -202,8 +199,8 @@ long DisplayMenus() {
       return 0;
     }
   }
-  readArrow(K_VK_UP, keyUp, -1);
-  readArrow(K_VK_DOWN, keyDown, +1);
+  readArrow(K_VK_UP, state.upUp, -1);
+  readArrow(K_VK_DOWN, state.downUp, +1);
   return 0;
 }
 
@@ -215,8 +212,8 @@ void startMenu() {
   pcent = 0;
   KGraphic::setWorldView(0, 0, 0, 0, true);
   doNothingTimer = 0;
-  animX = 0;
-  timer = 0;
+  state.animX = 0;
+  state.timer = 0;
 }
 
 void menuFrame() {

@@ -34,6 +34,10 @@ extern float pcent;        // how far the panels are in, 0 to 100
 extern float speed;        // pcent gained per frame, 1.0 rising to 2.0
 extern long currentMenu;   // highlighted item: 0 Play, 1 Options, 2 Quit
 
+// The variables above and the menu's own (its animation, its key latches)
+// at their program-start values.
+void resetMenuState();
+
 // Runs until the quit flag is set; then frees the menu's, the options' and
 // the controls' pictures. Returns 0.
 long doMenu();
@@ -51,6 +55,3 @@ long freeMenu();
 // One frame of the main menu section: the lit item and the menu keys; 1
 // when Play was chosen.
 long DisplayMenus();
-
-// The menu beep, at half the effects volume.
-void playMenuSound();

@@ -4,10 +4,9 @@
 #include "Globals.h"
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KSound.h"
-#include "MainMenu.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 
 #include <algorithm>
@@ -62,10 +61,19 @@ int16_t clampVolume(int16_t volume) {
   return static_cast<int16_t>(std::clamp<int>(volume, 0, kMaxVolume));
 }
 
+// The row keys' latches, kept from one visit of the screen to the next: an
+// arrow held when the screen opens acts only if it was up at the last frame
+// the screen showed.
+struct sRowLatches {
+  bool keyUp = true;
+  bool keyDown = true;
+};
+sRowLatches latches;
+
 // A row moves once per press; an arrow at the end keeps the row, silently.
 void readRowKeys() {
-  static bool keyUp = true;
-  static bool keyDown = true;
+  bool &keyUp = latches.keyUp;
+  bool &keyDown = latches.keyDown;
   if (KInput::isPressed(K_VK_UP)) {
     if (keyUp) {
       if (optionsPos - 1 < 0) optionsPos = 0;
@@ -106,20 +114,19 @@ void waitForEnterRelease() {
 
 long volumeKnobX(long volume) { return 70 + volume * 270 / kMaxVolume; }
 
+void resetOptionsState() {
+  optionsPos = 0;
+  latches = sRowLatches{};
+}
+
 bool loadOptionMenu() {
   freeMenuOptions();
-  for (const OptionPicture &p : kPictures) {
-    *p.global = new KGraphic;
-    (*p.global)->loadPicture(KMiscTools::makeFilePath(p.file), true, false, 31, 31);
-  }
+  for (const OptionPicture &p : kPictures) *p.global = newPicture(p.file);
   return true;
 }
 
 void freeMenuOptions() {
-  for (const OptionPicture &p : kPictures) {
-    delete *p.global;
-    *p.global = nullptr;
-  }
+  for (const OptionPicture &p : kPictures) deleteAndNull(*p.global);
 }
 
 void DisplayOptions() {

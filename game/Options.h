@@ -23,6 +23,9 @@ extern KGraphic *surf_volbtnon;  // knob of the highlighted slider
 extern KGraphic *surf_high, *surf_high1, *surf_high2;  // detail indicators at (175, 280)
 extern KGraphic *surf_low, *surf_low1, *surf_low2;     // at (281, 280)
 
+// optionsPos and the row keys' latches at their program-start values.
+void resetOptionsState();
+
 // The knob's x for a volume of 0 to 80: 70 to 340.
 long volumeKnobX(long volume);
 

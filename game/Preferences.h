@@ -1,6 +1,8 @@
 // The player's preferences: volumes, detail and the position last played,
-// read from "preferences.raw" at start-up and written back at the end.
-// Every Part of the game reads prefs directly.
+// read from "preferences.raw" at start-up and written back at the end. One
+// record for the whole program: whatever plays a sound or draws the level
+// reads prefs where it needs it, so a change on the options screen counts
+// from the next frame on, without being handed round.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include "KWindow.h"
 #include "MainMenu.h"
 #include "Preferences.h"
+#include "Resources.h"
 #include "Sounds.h"
 #include "Welcome.h"
 
@@ -20,11 +21,6 @@ namespace {
 constexpr short kScreenWidth = 640;
 constexpr short kScreenHeight = 480;
 constexpr short kScreenDepth = 16;
-
-void deleteWindow() {
-  delete gameWindow;
-  gameWindow = nullptr;
-}
 
 void startUp() {
   KInput::initInput(KWindow::getWindowHandle());
@@ -41,16 +37,25 @@ void shutDown() {
   freeMenu();
   // The level selection's preview level outlives the screen; nothing else
   // deletes it once the menu is over.
-  delete levelPtr;
-  levelPtr = nullptr;
+  deleteAndNull(levelPtr);
   saveHighscores();
   KInput::showPointer();
   FreeSounds();
   savePrefs();
-  deleteWindow();
+  closeGameWindow();
 }
 
 }  // namespace
+
+bool openGameWindow(bool windowed, const char *title) {
+  KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
+  gameWindow = new KWindow;
+  if (gameWindow->createGameWindow(kScreenWidth, kScreenHeight, kScreenDepth, windowed, title)) return true;
+  closeGameWindow();
+  return false;
+}
+
+void closeGameWindow() { deleteAndNull(gameWindow); }
 
 int runProgram() {
   // The dialog already reads its pictures from the program's folder.
@@ -65,11 +70,8 @@ int runProgram() {
   }
 
   KMiscTools::initMiscTools();
-  gameWindow = new KWindow;
-  KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
-  if (!gameWindow->createGameWindow(kScreenWidth, kScreenHeight, kScreenDepth, isWindowed, "Vorbley")) {
+  if (!openGameWindow(isWindowed, "Vorbley")) {
     std::fprintf(stderr, "Vorbley: the game window could not be opened\n");
-    deleteWindow();
     return 1;
   }
   startUp();

@@ -13,3 +13,11 @@
 // 0 after a normal run or "Quit" in the dialog; 1 when neither the dialog
 // nor the game window could be shown.
 int runProgram();
+
+// The game window as start-up opens it: the screen size 640 x 480 x 16,
+// then the window, in a window or full screen, with this title, held in
+// gameWindow. False, with gameWindow null again, when it cannot be opened.
+// The tools that show the game open their window the same way.
+bool openGameWindow(bool windowed, const char *title);
+// Deletes the game window, which gives the display back; gameWindow null.
+void closeGameWindow();

@@ -3,6 +3,7 @@
 #include "CLevel.h"
 #include "Globals.h"
 #include "KFile.h"
+#include "KeyNames.h"
 #include "KMiscTools.h"
 
 #include <cstdio>
@@ -272,34 +273,6 @@ const char *typeName(char levelType) {
   }
 }
 
-std::string keysText(const KKeySet &keys) {
-  struct sName {
-    EKeyboardLayout key;
-    const char *name;
-  };
-  static constexpr sName kNames[] = {
-      {K_VK_LEFT, "LEFT"},     {K_VK_RIGHT, "RIGHT"},   {K_VK_UP, "UP"},
-      {K_VK_DOWN, "DOWN"},     {K_VK_SPACE, "SPACE"},   {K_VK_L_CONTROL, "LCTRL"},
-      {K_VK_R_CONTROL, "RCTRL"}, {K_VK_RETURN, "RETURN"}, {K_VK_ESCAPE, "ESCAPE"},
-      {K_VK_F1, "F1"},
-  };
-  std::string text;
-  auto add = [&text](const std::string &name) { text += (text.empty() ? "" : "+") + name; };
-  KKeySet rest = keys;
-  for (const sName &n : kNames) {
-    if (!keys.test(n.key)) continue;
-    add(n.name);
-    rest.reset(n.key);
-  }
-  for (int i = 0; i < 26; ++i) {
-    const auto key = static_cast<size_t>(K_VK_A + i);
-    if (!rest.test(key)) continue;
-    add(std::string(1, static_cast<char>('A' + i)));
-    rest.reset(key);
-  }
-  for (size_t k = 0; k < static_cast<size_t>(kKeyCount); ++k)
-    if (rest.test(k)) add("key" + std::to_string(k));
-  return text.empty() ? "-" : text;
-}
+std::string keysText(const KKeySet &keys) { return keyNames(keys, "+", "-"); }
 
 }  // namespace Replay

@@ -96,7 +96,7 @@ uint64_t gridHash(const CLevel &level);
 
 const char *endName(EReplayEnd end);
 const char *typeName(char levelType);
-// "RIGHT+SPACE", or "-" for no key.
+// "RIGHT+SPACE" (KeyNames.h, in identifier order), or "-" for no key.
 std::string keysText(const KKeySet &keys);
 
 }  // namespace Replay

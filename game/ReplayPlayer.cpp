@@ -7,7 +7,6 @@
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
-#include "Preferences.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -44,7 +43,7 @@ sReplayOutcome capture(EReplayEnd end, uint32_t frame) {
 
 bool playLevel(const sLevelStart &start, bool allowPause, const FrameHook &beforeFrame,
                sReplayOutcome &outcome, const AfterFrameHook &afterFrame) {
-  prefs = defaultPreferences();
+  resetGameState();
   isHardMode = start.hardMode;
   std::srand(start.seed);
   if (!beginGame(start.position, start.levelType)) {

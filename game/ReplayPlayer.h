@@ -2,16 +2,17 @@
 // (playGameFrame), with the keys of a replay or with live keys that are
 // written down as a replay.
 //
-// How a replayed level is set up: the default preferences; hard mode as
-// the replay says; rand() seeded with the replay's seed just before the map
-// is loaded; then a game begins as startGame begins one (a fresh hero with
-// 3 lives, no score and no items, gLevel = the position), on the map of the
-// replay's position and type, from the data folder under the program
-// folder. The counters that run on across levels (the level clock's
-// sub-timer, the enigmo flag, the darker's timer and the like) start as in
-// a freshly started program: a recording is made in a fresh process, and
-// the replay runner gives every replay a fresh process too. Nothing is
-// presented here; a caller with a window presents through KWindow as usual.
+// How a replayed level is set up: the program's state as a freshly started
+// program has it (resetGameState: the default preferences, and the counters
+// that run on across levels - the level clock's sub-timer, the enigmo flag,
+// the darker's timer and the like - at their start values), so that a
+// level plays the same whatever was played before it in the process; hard
+// mode as the replay says; rand() seeded with the replay's seed just before
+// the map is loaded; then a game begins as startGame begins one (a fresh
+// hero with 3 lives, no score and no items, gLevel = the position), on the
+// map of the replay's position and type, from the data folder under the
+// program folder. Recording sets up the same way. Nothing is presented
+// here; a caller with a window presents through KWindow as usual.
 //
 // The run ends, and the outcome is taken, in the frame in which the level
 // ends (through a door, or by a death in a bonus level: before the level is

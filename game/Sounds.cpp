@@ -3,6 +3,7 @@
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "Preferences.h"
+#include "Resources.h"
 
 KSound *snd_menuBip = nullptr;
 KSound *snd_pushRock = nullptr;
@@ -19,15 +20,6 @@ KSound *snd_FallRock = nullptr;
 KSound *snd_decompte = nullptr;
 KSound *snd_fruit = nullptr;
 KSound *snd_Music = nullptr;
-
-namespace {
-
-void freeSound(KSound *&sound) {
-  delete sound;
-  sound = nullptr;
-}
-
-}  // namespace
 
 KSound *loadSoundReal(const char *filename) {
   auto *sound = new KSound;
@@ -53,25 +45,25 @@ void LoadSounds() {
 }
 
 void FreeSounds() {
-  freeSound(snd_menuBip);
-  freeSound(snd_pushRock);
-  freeSound(snd_eatDiamond);
-  freeSound(snd_explode);
-  freeSound(snd_meche);
-  freeSound(snd_eat);
-  freeSound(snd_eatBonus);
-  freeSound(snd_Music);
-  freeSound(snd_porte);
-  freeSound(snd_timing);
-  freeSound(snd_lava);
-  freeSound(snd_medit);
-  freeSound(snd_FallRock);
-  freeSound(snd_decompte);
-  freeSound(snd_fruit);
+  deleteAndNull(snd_menuBip);
+  deleteAndNull(snd_pushRock);
+  deleteAndNull(snd_eatDiamond);
+  deleteAndNull(snd_explode);
+  deleteAndNull(snd_meche);
+  deleteAndNull(snd_eat);
+  deleteAndNull(snd_eatBonus);
+  deleteAndNull(snd_Music);
+  deleteAndNull(snd_porte);
+  deleteAndNull(snd_timing);
+  deleteAndNull(snd_lava);
+  deleteAndNull(snd_medit);
+  deleteAndNull(snd_FallRock);
+  deleteAndNull(snd_decompte);
+  deleteAndNull(snd_fruit);
 }
 
 void playTune(const char *filename) {
-  freeSound(snd_Music);
+  deleteAndNull(snd_Music);
   snd_Music = new KSound;
   snd_Music->loadStream(KMiscTools::makeFilePath(filename), true);
   snd_Music->playStream(true);
@@ -83,3 +75,5 @@ void playEffect(KSound *sound, int volume) {
   sound->playSample();
   sound->setVolume(volume);
 }
+
+void playMenuSound() { playEffect(snd_menuBip, prefs.volumeSFX / 2); }

@@ -35,3 +35,6 @@ void playTune(const char *filename);
 // playSample() then setVolume(volume) when the sound exists: the calling
 // pattern of every effect in the game.
 void playEffect(KSound *sound, int volume);
+// The menu beep (snd_menuBip) at half the effects volume, as the main menu
+// and the options screen play it.
+void playMenuSound();

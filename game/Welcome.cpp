@@ -6,6 +6,7 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KPlatform.h"
+#include "Resources.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,9 +20,7 @@ constexpr long kClosedOk = 1;
 constexpr long kClosedQuit = 0;
 
 std::unique_ptr<KGraphic> loadInterfacePicture(const char *name) {
-  auto picture = std::make_unique<KGraphic>();
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
+  return std::unique_ptr<KGraphic>(newPicture(name));
 }
 
 // The dialog's pictures, alive while it is shown.

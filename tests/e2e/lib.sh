@@ -17,7 +17,9 @@
 #   e2e_geometry WINDOW                print "WIDTH HEIGHT X Y"
 #   e2e_wait_geometry WINDOW "W H X Y" [SECONDS]
 #   e2e_keydown WINDOW KEY... / e2e_keyup WINDOW KEY...   (xdotool key names)
-#   e2e_focus WINDOW                   give a window the keyboard focus
+#   e2e_wait_viewable WINDOW [SECONDS] wait until the window is mapped on screen
+#   e2e_focus WINDOW                   give a window the keyboard focus, once it
+#                                      is on screen
 #   e2e_close_request WINDOW           what a click on the close box sends
 #   e2e_destroy WINDOW                 destroy the window from outside
 #   e2e_screenshot WINDOW FILE         FILE.png and raw FILE.rgb; prints "W H"
@@ -68,6 +70,10 @@ e2e_cleanup() {
   fi
 }
 trap e2e_cleanup EXIT
+
+# A window id, or the end of the test: xwininfo and import given no id wait
+# for a click on a window, and would hold a failing test until its timeout.
+e2e_need_window() { [[ -n "${1:-}" ]] || e2e_fail "no window id (an earlier wait failed)"; }
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -154,6 +160,7 @@ e2e_wait_window() {
 
 e2e_geometry() {
   local info
+  e2e_need_window "${1:-}"
   info="$(xwininfo -id "$1")" || return 1
   awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
        /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h, x, y}' <<<"$info"
@@ -180,7 +187,22 @@ e2e_keyup() {
   xdotool keyup --window "$window" "$@"
 }
 
-e2e_focus() { xdotool windowfocus --sync "$1"; }
+e2e_wait_viewable() {
+  local window="$1" seconds="${2:-20}" i
+  e2e_need_window "$window"
+  for ((i = 0; i < seconds * 20; i++)); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    sleep 0.05
+  done
+  e2e_fail "window $window never came on screen"
+}
+
+# Only a window on screen can take the focus. A program's window may be
+# named and drawing before it is: a window manager maps it in its own time.
+e2e_focus() {
+  e2e_wait_viewable "$1"
+  xdotool windowfocus --sync "$1"
+}
 
 e2e_close_request() {
   [[ -n "${E2E_CLOSE_REQUEST:-}" ]] || e2e_fail "E2E_CLOSE_REQUEST names no program"
@@ -191,6 +213,7 @@ e2e_destroy() { xdotool windowclose "$1"; }
 
 e2e_screenshot() {
   local window="$1" file="$2"
+  e2e_need_window "$window"
   import -window "$window" "$file.png"
   convert "$file.png" -depth 8 "rgb:$file.rgb"
   identify -format '%w %h\n' "$file.png"

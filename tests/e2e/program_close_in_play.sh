@@ -10,16 +10,18 @@ program_prepare "$1" "$2"
 program_start game
 
 D="$(shown_window "Welcome to Vorbley !" 30)"
-sleep 0.3
+dialog_ready "$D"
 tap "$D" Return
 G="$(game_window)"
-wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu never showed"
+menu_ready "$G" 180 410 20 || e2e_fail "the menu never showed"
 tap "$G" Return
 wait_for "$G" 800 666 is_gold 10 || e2e_fail "the level selection did not open"
 tap "$G" Return
-sleep 1.5
+# In play: the intro panel stands over the level, and the first step sends
+# it away.
+wait_resting "$G" 344 360 is_gold 20 || e2e_fail "the level's intro panel never came to rest"
 tap "$G" Right
-sleep 0.5
+wait_for "$G" 344 360 not_gold 20 || e2e_fail "a step did not send the intro panel away"
 e2e_close_request "$G"
 e2e_wait_exit game 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"

@@ -19,7 +19,7 @@ chmod +x "$E2E_TMP/bin/xdg-open"
 program_start game "PATH=$E2E_TMP/bin:$PATH"
 
 D="$(shown_window "Welcome to Vorbley !" 30)"
-sleep 0.3
+dialog_ready "$D"
 # Help: the mouse on the button at its place (8, 171) in the dialog.
 click "$D" 90 368
 for ((i = 0; i < 50; i++)); do
@@ -38,9 +38,7 @@ kill -0 "${E2E_PIDS[game]}" 2>/dev/null || e2e_fail "the program ended without a
 
 # The box ticked by a click, then Quit: the choice is not taken.
 click "$D" 383 298
-sleep 0.3
-shot "$D" ticked >/dev/null
-awk -v s="$(green_share ticked 30x30+370+282)" 'BEGIN { exit !(s > 0.05) }' || e2e_fail "the click did not tick the box"
+wait_green "$D" 30x30+370+282 10 || e2e_fail "the click did not tick the box"
 # Focus from the box (clicked) to Help, then Quit; Return presses it.
 tap "$D" Right Right Return
 e2e_wait_exit game 20

@@ -15,9 +15,8 @@ program_start game
 D="$(shown_window "Welcome to Vorbley !" 30)"
 [[ "$(e2e_geometry "$D")" == "720 420 440 390" ]] ||
   e2e_fail "the dialog is '$(e2e_geometry "$D")', expected 720 x 420 centred"
-sleep 0.3
+dialog_ready "$D"
 shot "$D" dialog >/dev/null
-is_gold "$(rgb dialog 600 368)" || e2e_fail "Ok does not show the focus: $(rgb dialog 600 368)"
 is_navy "$(rgb dialog 385 368)" || e2e_fail "Quit is lit: $(rgb dialog 385 368)"
 [[ "$(convert "$E2E_TMP/dialog.png" -format %k info:)" -gt 200 ]] || e2e_fail "the dialog shows no picture"
 tap "$D" Return
@@ -28,9 +27,7 @@ read -r gw gh _ < <(e2e_geometry "$G")
 xdotool search --name "^Welcome to Vorbley !\$" >/dev/null 2>&1 && e2e_fail "the dialog is still open"
 
 # The menu once the panels are in: Play lit, Options not.
-wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu's Play item never lit"
-shot "$G" menu >/dev/null
-is_navy "$(rgb menu 180 548)" || e2e_fail "Options is lit in the menu: $(rgb menu 180 548)"
+menu_ready "$G" 180 410 20 || e2e_fail "the menu never rested with Play lit and Options not"
 
 # Down, Return: the options, on the music row.
 tap "$G" Down Return
@@ -39,10 +36,7 @@ shot "$G" options >/dev/null
 # The controls row (three down), Return: the controls; Escape comes back to
 # the options, not to the menu; Escape again leaves the options.
 tap "$G" Down Down Down Return
-sleep 0.5
-shot "$G" controls >/dev/null
-[[ "$(e2e_region_sum "$E2E_TMP/controls.png" 1280x500+0+260)" != "$(e2e_region_sum "$E2E_TMP/options.png" 1280x500+0+260)" ]] ||
-  e2e_fail "the controls screen did not open"
+wait_changed "$G" options 1280x500+0+260 10 || e2e_fail "the controls screen did not open"
 tap "$G" Escape
 wait_for "$G" 60 666 is_gold 10 || e2e_fail "Escape on the controls did not go back to the options' controls row"
 tap "$G" Escape
@@ -53,16 +47,15 @@ tap "$G" Up Up Return
 wait_for "$G" 800 666 is_gold 10 || e2e_fail "the level selection's Play button is not lit"
 shot "$G" selection >/dev/null
 tap "$G" Return
-sleep 2.5
+# The intro panel (its gold rim) comes to stand in the middle over the level.
+wait_resting "$G" 344 360 is_gold 20 || e2e_fail "no intro panel in the middle of the level"
 shot "$G" play >/dev/null
-# The intro panel (its gold rim) stands in the middle over the level.
-is_gold "$(rgb play 344 360)" || e2e_fail "no intro panel in the middle of the level: $(rgb play 344 360)"
 [[ "$(e2e_region_sum "$E2E_TMP/play.png" 1280x800+0+160)" != "$(e2e_region_sum "$E2E_TMP/selection.png" 1280x800+0+160)" ]] ||
   e2e_fail "the level did not start"
 
 # Escape leaves the game: the menu comes back with Play lit.
 tap "$G" Escape
-wait_for "$G" 180 410 is_gold 20 || e2e_fail "Escape did not lead back to the menu"
+menu_ready "$G" 180 410 20 || e2e_fail "Escape did not lead back to the menu"
 quit_from_menu "$G" 180 686
 e2e_wait_exit game 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"

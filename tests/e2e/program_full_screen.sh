@@ -16,19 +16,17 @@ program_prepare "$1" "$2"
 program_start first
 D="$(shown_window "Welcome to Vorbley !" 30)"
 e2e_focus "$D"
-sleep 0.3
+dialog_ready "$D"
 shot "$D" unticked >/dev/null
 [[ "$(green_share unticked "$BOX")" == 0 ]] || e2e_fail "the box starts ticked on a first run"
 tap "$D" Tab space
-sleep 0.3
-shot "$D" ticked >/dev/null
-awk -v s="$(green_share ticked "$BOX")" 'BEGIN { exit !(s > 0.05) }' || e2e_fail "Space did not tick the box"
+wait_green "$D" "$BOX" 10 || e2e_fail "Space did not tick the box"
 tap "$D" Return
 
 G="$(game_window)"
 e2e_wait_geometry "$G" "1600 1200 0 0" 10 || e2e_fail "the game is not full screen: '$(e2e_geometry "$G")'"
 # The picture at 2x in the middle of the screen: Play lit.
-wait_for "$G" 340 530 is_gold 20 || e2e_fail "the menu never showed full screen"
+menu_ready "$G" 340 530 20 || e2e_fail "the menu never showed full screen"
 quit_from_menu "$G" 340 806
 e2e_wait_exit first 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the first run ended with status $E2E_STATUS"
@@ -36,9 +34,8 @@ expect_bytes "$GAME/fullscreen.stt" "00" "after full screen"
 
 program_start second
 D="$(shown_window "Welcome to Vorbley !" 30)"
-sleep 0.5
-shot "$D" again >/dev/null
-awk -v s="$(green_share again "$BOX")" 'BEGIN { exit !(s > 0.05) }' || e2e_fail "the next start does not show the box ticked"
+dialog_ready "$D"
+wait_green "$D" "$BOX" 10 || e2e_fail "the next start does not show the box ticked"
 click "$D" 435 368
 e2e_wait_exit second 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "Quit ended the program with status $E2E_STATUS"

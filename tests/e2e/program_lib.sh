@@ -20,6 +20,14 @@
 #   is_gold "R G B" / is_navy "R G B"
 #   green_share NAME WxH+X+Y       the share of green pixels in a region, 0 to 1
 #   wait_for WINDOW X Y TEST SECONDS   until the pixel passes the test
+#   wait_resting WINDOW X Y TEST SECONDS  until the pixel passes the test in
+#                                  two screenshots half a second apart
+#   menu_ready WINDOW X Y SECONDS  until the main menu rests with Play lit,
+#                                  X Y being the Play item's point
+#   dialog_ready WINDOW            until the start-up dialog is drawn, Ok lit
+#   wait_green WINDOW WxH+X+Y SECONDS  until the region shows the ticked box
+#   wait_changed WINDOW NAME WxH+X+Y SECONDS  until the region differs from
+#                                  that of screenshot NAME
 #   quit_from_menu WINDOW X Y      Down until the menu's Quit item (lit pixel at
 #                                  X Y) is lit, then Return
 #   expect_bytes FILE HEX WHAT     the file holds exactly these bytes
@@ -82,7 +90,8 @@ shown_window() {
 # pressed in between is one the game saw held at the focus, and ignores.
 game_window() {
   local id
-  id="$(shown_window "Vorbley" "${1:-30}")"
+  # Inside $(...) a failed step does not end the function by itself.
+  id="$(shown_window "Vorbley" "${1:-30}")" || exit 1
   e2e_focus "$id"
   sleep 0.4
   echo "$id"
@@ -120,6 +129,7 @@ shot() {
 rgb() { e2e_pixel "$E2E_TMP/$1.rgb" "${SHOT_WIDTH[$1]}" "$2" "$3"; }
 
 is_gold() { local r g b; read -r r g b <<<"$1"; ((r > 190 && g > 110 && b < 130)); }
+not_gold() { ! is_gold "$1"; }
 is_navy() { local r g b; read -r r g b <<<"$1"; ((b > r + 20 && b > g && r < 120)); }
 green_share() {
   convert "$E2E_TMP/$1.png" -crop "$2" +repage -fx '(g > r + 0.12 && g > b + 0.12) ? 1 : 0' \
@@ -131,6 +141,71 @@ wait_for() {
   for ((i = 0; i < seconds * 4; i++)); do
     shot "$window" waiting >/dev/null 2>&1 || true
     "$test" "$(rgb waiting "$x" "$y" 2>/dev/null || echo '0 0 0')" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+# What slides in (the menu's panels, a level's intro panel) passes its gold
+# rims over many points on the way; a point that stays as tested for half a
+# second is one where the picture has come to rest.
+wait_resting() {
+  local window="$1" x="$2" y="$3" test="$4" seconds="$5" i
+  for ((i = 0; i < seconds * 2; i++)); do
+    if wait_for "$window" "$x" "$y" "$test" 1; then
+      sleep 0.5
+      shot "$window" resting >/dev/null 2>&1 || true
+      "$test" "$(rgb resting "$x" "$y" 2>/dev/null || echo '0 0 0')" && return 0
+    fi
+  done
+  return 1
+}
+
+# The menu keys act only once both panels are in: Play lit and Options not,
+# the same half a second later. Options is 138 window pixels below Play.
+menu_ready() {
+  local window="$1" x="$2" y="$3" seconds="$4" i
+  for ((i = 0; i < seconds; i++)); do
+    wait_resting "$window" "$x" "$y" is_gold 1 && is_navy "$(rgb resting "$x" $((y + 138)))" && return 0
+  done
+  return 1
+}
+
+# The dialog draws Ok with the focus on its first frame. Its keys count only
+# once SDL has handed it the keyboard focus, a moment later, and nothing on
+# screen shows when: Down is pressed until the focus is seen to leave Ok,
+# then Up until it is back. From then on every key acts.
+dialog_ready() {
+  local window="$1" i
+  wait_for "$window" 600 368 is_gold 10 || e2e_fail "the start-up dialog never showed Ok with the focus"
+  for ((i = 0; i < 10; i++)); do
+    tap "$window" Down
+    wait_for "$window" 600 368 not_gold 1 && break
+  done
+  wait_for "$window" 600 368 not_gold 1 || e2e_fail "the start-up dialog never took a key"
+  for ((i = 0; i < 10; i++)); do
+    tap "$window" Up
+    wait_for "$window" 600 368 is_gold 1 && return 0
+  done
+  e2e_fail "the dialog's focus did not come back to Ok"
+}
+
+wait_green() {
+  local window="$1" region="$2" seconds="$3" i
+  for ((i = 0; i < seconds * 4; i++)); do
+    shot "$window" waiting >/dev/null 2>&1 || true
+    awk -v s="$(green_share waiting "$region" 2>/dev/null || echo 0)" 'BEGIN { exit !(s > 0.05) }' && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
+wait_changed() {
+  local window="$1" before="$2" region="$3" seconds="$4" i
+  for ((i = 0; i < seconds * 4; i++)); do
+    shot "$window" waiting >/dev/null 2>&1 || true
+    [[ "$(e2e_region_sum "$E2E_TMP/waiting.png" "$region")" != "$(e2e_region_sum "$E2E_TMP/$before.png" "$region")" ]] &&
+      return 0
     sleep 0.25
   done
   return 1

@@ -11,14 +11,13 @@ program_prepare "$1" "$2" intro/introanim.bmp
 program_start game
 
 D="$(shown_window "Welcome to Vorbley !" 30)"
-sleep 0.3
+dialog_ready "$D"
 tap "$D" Return
 B="$(window_in_tree "file not found" 30)"
 e2e_wait_output game "^file not found: .*/data/intro/introanim\.bmp\$" 5 ||
   e2e_fail "the message does not name the missing file"
 grep -q "file not found: $GAME/data/intro/introanim.bmp" "$E2E_TMP/game.out" ||
   e2e_fail "the message names another path than the program's own data folder"
-sleep 0.3
 e2e_focus "$B"
 xdotool key Return
 box_shown() { xwininfo -root -tree | grep -q '"file not found":'; }
@@ -29,7 +28,7 @@ done
 box_shown && e2e_fail "Return did not dismiss the message box"
 
 G="$(game_window 10)"
-wait_for "$G" 180 410 is_gold 20 || e2e_fail "the menu did not go on after the message"
+menu_ready "$G" 180 410 20 || e2e_fail "the menu did not go on after the message"
 quit_from_menu "$G" 180 686
 e2e_wait_exit game 20
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "the program ended with status $E2E_STATUS"

@@ -36,6 +36,59 @@ hold_and_release() {  # hold_and_release KEY "NAMES SHOWN"
   e2e_wait_output wc '^frame [0-9]+ keys none$' 3 "$from" || e2e_fail "$key was not seen released"
 }
 
+PANEL="1280x240+0+720"  # where the frame counter is shown, in the window at 2x
+
+# The panel's checksum in a screenshot of the window taken now.
+panel_now() {
+  e2e_screenshot "$W" "$E2E_TMP/panel-now" >/dev/null
+  e2e_region_sum "$E2E_TMP/panel-now.png" "$PANEL"
+}
+
+# Until the frame counter stands still (the window is away): two screenshots
+# some frames apart show the same panel.
+wait_frozen() {
+  local i before
+  for ((i = 0; i < 50; i++)); do
+    before="$(panel_now)"
+    sleep 0.1
+    [[ "$(panel_now)" == "$before" ]] && return 0
+  done
+  return 1
+}
+
+# Until the panel differs from that of screenshot NAME (the counter runs).
+wait_panel_changed() {
+  local name="$1" i
+  for ((i = 0; i < 50; i++)); do
+    [[ "$(panel_now)" != "$(e2e_region_sum "$E2E_TMP/$name.png" "$PANEL")" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Until the window's size is "W H", wherever it stands.
+wait_size() {
+  local want="$1" i ww wh
+  for ((i = 0; i < 100; i++)); do
+    read -r ww wh _ < <(e2e_geometry "$W")
+    [[ "$ww $wh" == "$want" ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Until a screenshot shows the pattern's first bar at its place for a
+# picture drawn at 2x from (OX, OY).
+wait_pattern() {  # wait_pattern WIDTH OX OY NAME
+  local width="$1" ox="$2" oy="$3" name="$4" i
+  for ((i = 0; i < 50; i++)); do
+    e2e_screenshot "$W" "$E2E_TMP/$name" >/dev/null
+    [[ "$(e2e_pixel "$E2E_TMP/$name.rgb" "$width" $((ox + 80)) $((oy + 360)))" == "255 255 255" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The eight bars (RGB of the 565 colours) and the one-pixel checkerboard,
 # for a picture drawn at 2x from (ox, oy) in a screenshot of the given width.
 check_pattern() {  # check_pattern FILE.rgb WIDTH OX OY WHAT
@@ -121,11 +174,9 @@ check_pattern "$E2E_TMP/windowed.rgb" 1280 0 0 "windowed"
 # meanwhile are not acted on, and all goes on once the focus is back.
 e2e_launch logo xlogo -geometry 100x100+0+0
 LOGO="$(e2e_wait_window xlogo)"
-sleep 0.3
 e2e_focus "$LOGO"
-sleep 0.4
+wait_frozen || e2e_fail "the frame counter did not stop without the focus"
 from="$(e2e_mark wc)"
-PANEL="1280x240+0+720"
 e2e_screenshot "$W" "$E2E_TMP/frozen1" >/dev/null
 e2e_keydown "$W" a
 sleep 0.6
@@ -134,10 +185,7 @@ e2e_screenshot "$W" "$E2E_TMP/frozen2" >/dev/null
   e2e_fail "the frame counter kept running without the focus"
 e2e_no_output wc 'keys' "$from"
 e2e_focus "$W"
-sleep 0.5
-e2e_screenshot "$W" "$E2E_TMP/thawed" >/dev/null
-[[ "$(e2e_region_sum "$E2E_TMP/frozen2.png" "$PANEL")" != "$(e2e_region_sum "$E2E_TMP/thawed.png" "$PANEL")" ]] ||
-  e2e_fail "the frame counter did not run again with the focus back"
+wait_panel_changed frozen2 || e2e_fail "the frame counter did not run again with the focus back"
 e2e_no_output wc 'keys A' "$from"
 e2e_keyup "$W" a
 sleep 0.3
@@ -154,7 +202,7 @@ e2e_wait_output wc '^quit closed after [0-9]+ frames$' 1 || e2e_fail "no clean q
 # --- 2. destroyed from outside while frozen: the wait ends, clean quit ----
 start_check wc2
 e2e_focus "$LOGO"
-sleep 0.4
+wait_frozen || e2e_fail "destroyed: the frame counter did not stop without the focus"
 e2e_destroy "$W"
 e2e_wait_exit wc2 10
 [[ "$E2E_STATUS" == 0 ]] || e2e_fail "destroyed: window-check ended with status $E2E_STATUS"
@@ -204,8 +252,7 @@ sleep 0.3
 e2e_keyup "$W" Return
 e2e_keyup "$W" Alt_L
 e2e_wait_geometry "$W" "1600 1200 0 0" 5 || e2e_fail "Alt+Enter gave '$(e2e_geometry "$W")', not full screen"
-sleep 0.3
-read -r sw sh < <(e2e_screenshot "$W" "$E2E_TMP/fullscreen")
+wait_pattern 1600 160 120 fullscreen || e2e_fail "the pattern never showed full screen"
 expect_pixel "$E2E_TMP/fullscreen.rgb" 1600 50 50 "0 0 0" "full-screen bar"
 expect_pixel "$E2E_TMP/fullscreen.rgb" 1600 1500 1150 "0 0 0" "full-screen bar"
 check_pattern "$E2E_TMP/fullscreen.rgb" 1600 160 120 "full screen"
@@ -216,9 +263,7 @@ e2e_keydown "$W" Return
 sleep 0.3
 e2e_keyup "$W" Return
 e2e_keyup "$W" Alt_L
-sleep 0.5
-read -r ww wh _ < <(e2e_geometry "$W")
-[[ "$ww $wh" == "1280 960" ]] || e2e_fail "second Alt+Enter gave $ww x $wh"
+wait_size "1280 960" || e2e_fail "second Alt+Enter gave '$(e2e_geometry "$W")'"
 e2e_no_output wc 'RETURN' "$from"
 
 wmctrl -c "$TITLE"

@@ -15,6 +15,17 @@ protected:
       if (cell(x, y).type == kTypeRock || cell(x, y).type == kTypeDiamond) return y;
     return -1;
   }
+  // Steps until the level clock next ticks, from 100 time units; 100 when
+  // it does not tick in that many.
+  int stepsToTick() {
+    level()._timeLeft = 100;
+    int steps = 0;
+    while (level().getTimeLeft() == 100 && steps < 100) {
+      step();
+      ++steps;
+    }
+    return steps;
+  }
 };
 
 // --- falling ----------------------------------------------------------------------
@@ -314,14 +325,8 @@ TEST_F(World, LavaAtTheEdgeOfAnOpenGridStaysInside) {
 
 TEST_F(World, ClockTicksEvery76StepsWhileTheHeroHasLives) {
   load({"###"});
-  level()._timeLeft = 100;
-  int steps = 0;
-  while (level().getTimeLeft() == 100 && steps < 100) {
-    step();
-    ++steps;
-  }
+  EXPECT_EQ(stepsToTick(), 76);  // a fresh program's clock starts a whole period
   ASSERT_EQ(level().getTimeLeft(), 99);
-  EXPECT_LE(steps, 76);
   step(75);
   EXPECT_EQ(level().getTimeLeft(), 99);
   step();
@@ -329,6 +334,19 @@ TEST_F(World, ClockTicksEvery76StepsWhileTheHeroHasLives) {
   bestiole->_lifeCount = 0;
   step(200);
   EXPECT_EQ(level().getTimeLeft(), 98);
+}
+
+// The recorded games depend on the clock's phase carrying over: a level load
+// never restarts it, only a fresh program does.
+TEST_F(World, TheClockPhaseRunsOnAcrossLevelLoadsUntilTheProgramStartsAfresh) {
+  load({"###"});
+  step(40);
+  load({"###"});
+  EXPECT_EQ(stepsToTick(), 36);
+  step(40);
+  resetGameState();
+  load({"###"});
+  EXPECT_EQ(stepsToTick(), 76);
 }
 
 TEST_F(World, RunningOutOfTimeKillsEvenAnInvincibleHero) {
@@ -341,7 +359,7 @@ TEST_F(World, RunningOutOfTimeKillsEvenAnInvincibleHero) {
     frame();
     ++steps;
   }
-  EXPECT_LE(steps, 76);
+  EXPECT_EQ(steps, 76);
   EXPECT_EQ(bestiole->getLifeCount(), 2);
   EXPECT_EQ(level().getTimeLeft(), 0);
 }

@@ -160,7 +160,7 @@ TEST_F(Monsters, BatsAccelerateTowardsTheHero) {
 TEST_F(Monsters, AKilledDarkerComesBackAfter351Frames) {
   start({"#####", "# # #", "#####", "     ", "    @"});
   sMonster *darker = spawn(kMonsterDarker, 1, 1);
-  // The counter is shared and kept across levels: the first return syncs it.
+  // The counter starts at 0 in a fresh program.
   monsters->killMonster(darker);
   long frames = 0;
   while (!darker->alive && frames < 1000) {
@@ -168,7 +168,7 @@ TEST_F(Monsters, AKilledDarkerComesBackAfter351Frames) {
     animate(1);
     ++frames;
   }
-  EXPECT_LE(frames, 351);
+  EXPECT_EQ(frames, 351);
   darker->posX = 48 * 3;  // moved away before it dies again
   monsters->killMonster(darker);
   animate(350);
@@ -178,6 +178,22 @@ TEST_F(Monsters, AKilledDarkerComesBackAfter351Frames) {
   EXPECT_FLOAT_EQ(darker->posX, 48);
   EXPECT_FLOAT_EQ(darker->posY, 48);
   EXPECT_EQ(monsters->getKillCount(), 0);
+}
+
+// One counter serves every killed darker, and a level load leaves it where
+// it stands: a darker killed early in the next level comes back sooner.
+TEST_F(Monsters, TheDarkersReturnCounterRunsOnIntoTheNextLevel) {
+  const std::vector<std::string> map = {"#####", "# # #", "#####", "     ", "    @"};
+  start(map);
+  monsters->killMonster(spawn(kMonsterDarker, 1, 1));
+  animate(200);
+  start(map);
+  sMonster *darker = spawn(kMonsterDarker, 1, 1);
+  monsters->killMonster(darker);
+  animate(150);
+  EXPECT_FALSE(darker->alive);
+  animate(1);
+  EXPECT_TRUE(darker->alive);
 }
 
 struct GridDeathCase {

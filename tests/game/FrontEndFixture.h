@@ -71,7 +71,7 @@ public:
     ASSERT_TRUE(window->createGameWindow(640, 480, 16, true, "Vorbley"));
     prefs = defaultPreferences();
     LoadSounds();
-    resetGlobals();
+    resetGameState();
   }
 
   void TearDown() override {
@@ -87,23 +87,8 @@ public:
     KKeyScript::reset();
     KMiscTools::setMessageBoxHook(nullptr);
     data.reset();
-    resetGlobals();
+    resetGameState();
     EXPECT_TRUE(messages().empty()) << "first message: " << messages().front();
-  }
-
-  static void resetGlobals() {
-    currentSection = 0;
-    doNothingTimer = 0;
-    currentMenu = 0;
-    optionsPos = 0;
-    isCheatMode = false;
-    isHardMode = false;
-    availLevel = 1;
-    gCurrentLevel = 1;
-    gLevel = 1;
-    currentlyDisplayed = -1;
-    pcent = 0;
-    speed = 0;
   }
 
   // --- keys ----------------------------------------------------------------

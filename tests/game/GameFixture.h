@@ -41,11 +41,12 @@ public:
       data->writePicture(name, plainBmp(8, 8));
     prefs = defaultPreferences();
     std::copy(std::begin(kInitialHighscores), std::end(kInitialHighscores), highscores);
-    gLevel = gCurrentLevel = availLevel = 1;
-    isHardMode = false;
-    isCheatMode = false;
+    resetGameState();
     LoadSounds();
     KKeyScript::reset();
+    // A window of its own: the loops end when the quit flag is set, and a
+    // new window starts with it clear whatever the last test did.
+    window = std::make_unique<KWindow>();
     screen = std::make_unique<KGraphic>();
     ASSERT_TRUE(screen->createPrimarySurface(640, 480, 16, false));
     KGraphic::setBackBuffer(screen.get());
@@ -55,9 +56,10 @@ public:
     if (bestiole || levelPtr) endGame();
     KKeyScript::reset();
     FreeSounds();
+    window.reset();
     screen.reset();
     KGraphic::setBackBuffer(nullptr);
-    isHardMode = false;
+    resetGameState();
     data.reset();
   }
 
@@ -94,6 +96,7 @@ public:
   }
 
   std::unique_ptr<DataFolder> data;
+  std::unique_ptr<KWindow> window;
   std::unique_ptr<KGraphic> screen;
 };
 

@@ -31,8 +31,7 @@ public:
     KGraphic::setScreenSize(640, 480, 16);
     data = std::make_unique<DataFolder>();
     prefs = defaultPreferences();
-    isCheatMode = false;
-    isHardMode = false;
+    resetGameState();
     LoadSounds();
     monsters = new CMonster;
     bestiole = new CVorbley;
@@ -43,8 +42,7 @@ public:
   void TearDown() override {
     deleteGameObjects();
     FreeSounds();
-    isCheatMode = false;
-    isHardMode = false;
+    resetGameState();
     data.reset();
   }
 

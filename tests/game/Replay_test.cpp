@@ -6,11 +6,8 @@
 #include "Replay.h"
 #include "ReplayPlayer.h"
 
-#include <cstring>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,68 +107,27 @@ TEST(ReplayFormat, RefusesAnythingButAWellFormedReplay) {
   }
 }
 
-// Runs fn in a process of its own and hands its bytes back: each game then
-// starts from the same counters, as every replay in the runner does.
-std::vector<unsigned char> isolated(const std::function<std::vector<unsigned char>()> &fn) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    const std::vector<unsigned char> bytes = fn();
-    const uint64_t size = bytes.size();
-    bool sent = write(fds[1], &size, sizeof size) == sizeof size;
-    if (size > 0) sent = sent && write(fds[1], bytes.data(), size) == static_cast<ssize_t>(size);
-    _exit(sent ? 0 : 1);
-  }
-  close(fds[1]);
-  uint64_t size = 0;
-  std::vector<unsigned char> bytes;
-  if (read(fds[0], &size, sizeof size) == sizeof size && size < (1u << 26)) {
-    bytes.resize(size);
-    size_t got = 0;
-    while (got < size) {
-      const ssize_t n = read(fds[0], bytes.data() + got, size - got);
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    if (got != size) bytes.clear();
-  }
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return bytes;
-}
-
 class Replays : public GameFixture {
 public:
   // Plays the script as a person would and returns the replay written.
-  sReplay recordScripted(long position, char type, const std::vector<sReplayRun> &script) {
-    const std::vector<unsigned char> bytes = isolated([&] {
-      KKeyScript::reset();
-      for (const sReplayRun &run : script) KKeyScript::push(run.keys, run.frames);
-      KKeyScript::advanceFrame();
-      sReplay r;
-      if (!ReplayPlayer::record({position, type, false, 1}, r)) return std::vector<unsigned char>();
-      return Replay::encode(r);
-    });
+  // Plays the script as a person would and returns the replay written, as
+  // the file keeps it.
+  static sReplay recordScripted(long position, char type, const std::vector<sReplayRun> &script) {
+    KKeyScript::reset();
+    for (const sReplayRun &run : script) KKeyScript::push(run.keys, run.frames);
+    KKeyScript::advanceFrame();
+    sReplay recorded;
+    EXPECT_TRUE(ReplayPlayer::record({position, type, false, 1}, recorded));
     sReplay r;
     std::string error;
+    const std::vector<unsigned char> bytes = Replay::encode(recorded);
     EXPECT_TRUE(Replay::decode(bytes.data(), bytes.size(), r, error)) << error;
     return r;
   }
 
-  sReplayOutcome playIsolated(const sReplay &replay) {
-    const std::vector<unsigned char> bytes = isolated([&] {
-      sReplayOutcome o;
-      if (!ReplayPlayer::play(replay, o)) return std::vector<unsigned char>();
-      const auto *p = reinterpret_cast<const unsigned char *>(&o);
-      return std::vector<unsigned char>(p, p + sizeof o);
-    });
+  static sReplayOutcome playBack(const sReplay &replay) {
     sReplayOutcome o;
-    EXPECT_EQ(bytes.size(), sizeof o);
-    if (bytes.size() == sizeof o) std::memcpy(&o, bytes.data(), sizeof o);
+    EXPECT_TRUE(ReplayPlayer::play(replay, o));
     return o;
   }
 
@@ -195,7 +151,7 @@ TEST_F(Replays, EndALevelThroughEachDoorAndPlayBackTheSame) {
     EXPECT_EQ(recorded.outcome.end, c.end) << c.map[1];
     EXPECT_LT(recorded.outcome.frame, 400u) << c.map[1];
     EXPECT_EQ(recorded.totalFrames(), recorded.outcome.frame) << c.map[1];
-    const sReplayOutcome replayed = playIsolated(recorded);
+    const sReplayOutcome replayed = playBack(recorded);
     EXPECT_TRUE(replayed == recorded.outcome)
         << c.map[1] << "\n  recorded " << ReplayPlayer::describe(recorded.outcome)
         << "\n  replayed " << ReplayPlayer::describe(replayed);
@@ -213,15 +169,31 @@ TEST_F(Replays, ARecordedGameReplaysToTheSameGridAndADifferentOneDoesNot) {
                                           {KKeyScript::keys({K_VK_SPACE, K_VK_DOWN}), 20},
                                           {KKeyScript::keys({K_VK_ESCAPE}), 1}};
   const sReplay recorded = recordScripted(2, 'L', script);
+  ASSERT_EQ(recorded.runs.size(), script.size());
   EXPECT_EQ(recorded.outcome.end, EReplayEnd::left);
   EXPECT_EQ(recorded.outcome.frame, 171u);
   EXPECT_GT(recorded.outcome.score, 0);
-  EXPECT_TRUE(playIsolated(recorded) == recorded.outcome);
+  EXPECT_TRUE(playBack(recorded) == recorded.outcome);
 
   sReplay changed = recorded;
   changed.runs[1].keys = KKeyScript::keys({K_VK_LEFT});
-  const sReplayOutcome other = playIsolated(changed);
+  const sReplayOutcome other = playBack(changed);
   EXPECT_NE(other.gridHash, recorded.outcome.gridHash);
+}
+
+// Each replay starts as a fresh program, whatever the process played before:
+// here a game that leaves the level clock one step short of its tick.
+TEST_F(Replays, PlayBackIsTheSameAfterAnyOtherGameInTheProcess) {
+  data->addLevel(6, 'L', {"###########", "#@      *D#", "###########"});
+  const sReplay recorded = recordScripted(6, 'L', walk(K_VK_RIGHT, 400));
+  ASSERT_EQ(recorded.outcome.end, EReplayEnd::exitDoor);
+  sReplay idle;
+  idle.position = 6;
+  idle.runs = {{KKeySet{}, 75}};
+  EXPECT_EQ(playBack(idle).end, EReplayEnd::unfinished);
+  const sReplayOutcome again = playBack(recorded);
+  EXPECT_TRUE(again == recorded.outcome) << "recorded " << ReplayPlayer::describe(recorded.outcome)
+                                         << "\n  replayed " << ReplayPlayer::describe(again);
 }
 
 TEST_F(Replays, KeysRunningOutLeaveItUnfinishedAndTheLastLifeIsGameOver) {
@@ -229,7 +201,7 @@ TEST_F(Replays, KeysRunningOutLeaveItUnfinishedAndTheLastLifeIsGameOver) {
   sReplay idle;
   idle.position = 3;
   idle.runs = {{KKeySet{}, 10}};
-  const sReplayOutcome o = playIsolated(idle);
+  const sReplayOutcome o = playBack(idle);
   EXPECT_EQ(o.end, EReplayEnd::unfinished);
   EXPECT_EQ(o.frame, 10u);
   EXPECT_EQ(o.lives, 3);
@@ -244,7 +216,7 @@ TEST_F(Replays, KeysRunningOutLeaveItUnfinishedAndTheLastLifeIsGameOver) {
   const sReplay recorded = recordScripted(3, 'L', script);
   EXPECT_EQ(recorded.outcome.end, EReplayEnd::gameOver);
   EXPECT_EQ(recorded.outcome.lives, 0);
-  EXPECT_TRUE(playIsolated(recorded) == recorded.outcome);
+  EXPECT_TRUE(playBack(recorded) == recorded.outcome);
 }
 
 TEST_F(Replays, TheRunnerRefusesAReplayWhoseMapHasChanged) {
@@ -256,7 +228,7 @@ TEST_F(Replays, TheRunnerRefusesAReplayWhoseMapHasChanged) {
 
   ReplayPlayer::sCheck check;
   ASSERT_TRUE(ReplayPlayer::prepare(file.c_str(), check)) << check.message;
-  check.outcome = playIsolated(check.replay);
+  check.outcome = playBack(check.replay);
   check.played = true;
   ReplayPlayer::judge(check);
   EXPECT_TRUE(check.passed) << check.message;

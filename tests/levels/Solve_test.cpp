@@ -1,8 +1,16 @@
 // The solving tool: reading move lists, and driving them through the game
 // on small maps - steps, pushes, walks, the intro panel's goal, and the
-// messages of moves that cannot be done.
+// messages of moves that cannot be done; and the search's snapshots, which
+// must put a game back exactly.
+#include "CLevel.h"
+#include "CMiscObjects.h"
+#include "CMonster.h"
+#include "CVorbley.h"
 #include "Driver.h"
+#include "Globals.h"
 #include "LevelRun.h"
+#include "Replay.h"
+#include "Snapshot.h"
 #include "Solution.h"
 
 #include "game/MapText.h"
@@ -151,6 +159,53 @@ TEST_F(Drive, MovesThatCannotBeDoneNameTheirLine) {
     EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
     run.reset();
   }
+}
+
+// What the game shows of each of the next frames: the grid as a replay
+// hashes it, the clock, the hero and every monster.
+std::vector<uint64_t> traceFrames(LevelRun &run, long frames) {
+  std::vector<uint64_t> trace;
+  for (long i = 0; i < frames; ++i) {
+    run.frame(KKeySet{});
+    trace.push_back(Replay::gridHash(*levelPtr));
+    trace.push_back(static_cast<uint64_t>(levelPtr->getTimeLeft()));
+    trace.push_back(static_cast<uint64_t>(bestiole->posX) << 32 | static_cast<uint64_t>(bestiole->posY));
+    trace.push_back(static_cast<uint64_t>(bestiole->animIndex) << 32 |
+                    static_cast<uint64_t>(bestiole->getLifeCount()));
+    for (const sMonster &m : monsters->monsters)
+      if (m.alive) trace.push_back(static_cast<uint64_t>(m.posX) << 32 | static_cast<uint64_t>(m.posY));
+  }
+  return trace;
+}
+
+// The frames after a snapshot depend on the program-wide counters (a killed
+// darker's return, the clock's phase) and on rand() (the diamonds a blast
+// makes of rocks): played once, then again from the snapshot put back, they
+// must come out the same.
+TEST_F(Drive, ASnapshotPutBackPlaysOnExactlyAsTheRunItWasTakenFrom) {
+  data->addLevel(1, 'L', {"##########", "#@  O O  #", "##########", "#d########", "##########"}, "300 Test");
+  ASSERT_TRUE(LevelRun::openData(std::filesystem::path(data->path("levels.ini")).parent_path().string()));
+  run = std::make_unique<LevelRun>();
+  ASSERT_TRUE(run->start(1, 'L'));
+  sMonster *darker = &monsters->monsters[0];
+  ASSERT_EQ(darker->type, kMonsterDarker);
+  monsters->killMonster(darker);
+  traceFrames(*run, 100);
+  Snapshot saved;
+  saved.take(*run);
+
+  auto blastAndPlayOn = [&] {
+    cmiscObjects->addExplo(48 * 5, 48 * 1);  // over both rocks
+    return traceFrames(*run, 400);
+  };
+  const std::vector<uint64_t> first = blastAndPlayOn();
+  ASSERT_TRUE(darker->alive);
+  ASSERT_EQ(levelPtr->getBlocType(4, 1), kTypeDiamond);
+  saved.put(*run);
+  EXPECT_FALSE(darker->alive);
+  const std::vector<uint64_t> second = blastAndPlayOn();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "entry " << i;
 }
 
 }  // namespace

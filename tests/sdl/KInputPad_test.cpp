@@ -13,15 +13,21 @@ namespace {
 
 class VirtualPad : public ::testing::Test {
 protected:
+  // The pad subsystem is brought up here and not left to the input's first
+  // start: SDL_Quit at the end of every test shuts it down again, and the
+  // input starts it only once per program.
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     unsetenv("DISPLAY");  // no message box may ever wait for a click here
-    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     KInput::initInput(nullptr);
   }
+  // The input sees the pad go before SDL goes, so no test finds a pad of
+  // the one before it in the input's list.
   void TearDown() override {
     if (joystick) SDL_JoystickClose(joystick);
     if (device >= 0) SDL_JoystickDetachVirtual(device);
+    for (int i = 0; i < 10; ++i) KWindow::processEvents();
     SDL_Quit();
   }
 

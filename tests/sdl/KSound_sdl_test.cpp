@@ -2,7 +2,9 @@
 // tests run the disk audio driver unthrottled and read back the mixed output
 // (44100 Hz, 16-bit stereo). The fixtures are constant (DC) signals, so every
 // mixed frame is the sum of the voices sounding at that moment times their
-// volumes: the level tells how many copies played and how loud.
+// volumes: the level tells how many copies played and how loud. A test that
+// needs some output before it goes on waits until the mixer's own thread
+// has mixed it (MixCount), however slowly that thread is served.
 #include "KSound.h"
 
 #include "TestSupport.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -72,13 +75,49 @@ int playingChannel() {
   return -1;
 }
 
-bool waitUntil(bool (*done)()) {
-  for (int ms = 0; ms < 10000; ++ms) {
+// Polls until done() or a generous deadline; false at the deadline.
+template <typename Done> bool waitUntil(Done done) {
+  for (int ms = 0; ms < 20000; ++ms) {
     if (done()) return true;
     SDL_Delay(1);
   }
   return false;
 }
+
+// What the mixer has mixed since start(), counted on its thread after every
+// channel and the music: output frames, and those in which something sounds.
+class MixCount {
+public:
+  // Call once the library is open (after the first load).
+  static void start() {
+    frames_ = 0;
+    sounding_ = 0;
+    Mix_SetPostMix(&count, nullptr);
+  }
+  static void stop() { Mix_SetPostMix(nullptr, nullptr); }
+  static long frames() { return frames_; }
+  static long sounding() { return sounding_; }
+  // Waits until the mixer has mixed this many more frames than now.
+  static bool waitForFrames(long more) {
+    const long target = frames_ + more;
+    return waitUntil([target] { return frames_ >= target; });
+  }
+  static bool waitForSounding(long atLeast) {
+    return waitUntil([atLeast] { return sounding_ >= atLeast; });
+  }
+
+private:
+  static void count(void *, Uint8 *stream, int bytes) {
+    const auto *samples = reinterpret_cast<const int16_t *>(stream);
+    const int frames = bytes / 4;
+    long loud = 0;
+    for (int i = 0; i < frames; ++i) loud += samples[2 * i] != 0;
+    frames_ += frames;
+    sounding_ += loud;
+  }
+  static inline std::atomic<long> frames_{0};
+  static inline std::atomic<long> sounding_{0};
+};
 
 bool mixerSilent() { return Mix_Playing(-1) == 0 && !Mix_PlayingMusic(); }
 
@@ -113,6 +152,7 @@ protected:
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     KSound::setGlobalVolumes(100, 100);
   }
+  void TearDown() override { MixCount::stop(); }
 
   std::string fixture(const std::string &name, int level, double seconds) {
     const std::string path = _dir.file(name);
@@ -176,8 +216,10 @@ TEST_F(DiskAudio, ALoopingEffectRepeatsUntilStoppedWithOneCopyAtATime) {
   {
     KSound ambient;
     ASSERT_TRUE(ambient.loadSample(fixture("loop.wav", kLevel, seconds).c_str(), 200, true));
+    MixCount::start();
     ambient.playSample();
-    SDL_Delay(30);  // hundreds of loop lengths of unthrottled output
+    const auto loops = static_cast<long>(30 * seconds * kRate);
+    ASSERT_TRUE(MixCount::waitForSounding(loops)) << "thirty loop lengths heard";
     EXPECT_TRUE(ambient.isPlaying());
     ambient.stopSample();
     EXPECT_FALSE(ambient.isPlaying());
@@ -258,12 +300,15 @@ TEST_P(EffectVolume, ScalesWhatIsHeard) {
       ASSERT_TRUE(waitUntil(mixerSilent));
     }
     if (c.volumeBefore >= 0) effect.setVolume(c.volumeBefore);
+    MixCount::start();
     {
       MixerFreeze freeze;
       effect.playSample();
       if (c.volumeAfter >= 0) effect.setVolume(c.volumeAfter);
     }
-    SDL_Delay(10);
+    // Every mix from here on has the playback in it: ten loop lengths of
+    // them, heard or muted.
+    ASSERT_TRUE(MixCount::waitForFrames(static_cast<long>(0.1 * kRate)));
     effect.stopSample();
     EXPECT_EQ(Mix_MasterVolume(-1), (c.effectsVolume * MIX_MAX_VOLUME + 50) / 100);
   }
@@ -301,6 +346,7 @@ TEST_F(DiskAudio, MusicLoopsWithoutAGapAtTheGlobalMusicVolume) {
     {
       KSound music;
       ASSERT_TRUE(music.loadStream(fixture("tune.wav", kLevel, seconds).c_str(), true));
+      MixCount::start();
       {
         MixerFreeze freeze;
         music.playStream(true);
@@ -310,7 +356,7 @@ TEST_F(DiskAudio, MusicLoopsWithoutAGapAtTheGlobalMusicVolume) {
       EXPECT_TRUE(Mix_PlayingMusic());
       EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
       EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME) << "effects keep their volume";
-      SDL_Delay(20);
+      ASSERT_TRUE(MixCount::waitForSounding(static_cast<long>(30 * seconds * kRate))) << "thirty loops heard";
     }
     EXPECT_FALSE(Mix_PlayingMusic()) << "deleting the music object stops it";
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);

@@ -26,7 +26,12 @@ protected:
     ASSERT_NE(sdlWindow, nullptr);
     KWindow::setFrameRate(0);  // no need to wait out real frames here
   }
+  // The window is in front again before it goes: the freeze a test left
+  // would otherwise hold the next test's window, which the platform layer
+  // opens in the same process state.
   void TearDown() override {
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    for (int i = 0; i < 20; ++i) KWindow::processEvents();
     delete window;
     SDL_Quit();
   }

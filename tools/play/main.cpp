@@ -17,10 +17,10 @@
 // nothing; like the game it writes "availvl.raw" beside the data folder.
 #include "Game.h"
 #include "Globals.h"
-#include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
+#include "Program.h"
 #include "ReplayPlayer.h"
 #include "Sounds.h"
 
@@ -80,9 +80,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "play: %s\n", error.c_str());
     return 2;
   }
-  KGraphic::setScreenSize(640, 480, 16);
-  gameWindow = new KWindow;
-  if (!gameWindow->createGameWindow(640, 480, 16, true, "Vorbley")) {
+  if (!openGameWindow(true, "Vorbley")) {
     std::fprintf(stderr, "play: no window\n");
     return 2;
   }
@@ -93,16 +91,14 @@ int main(int argc, char **argv) {
     startGame(start.position);
     KInput::showPointer();
     FreeSounds();
-    delete gameWindow;
-    gameWindow = nullptr;
+    closeGameWindow();
     return 0;
   }
   sReplay replay;
   const bool played = ReplayPlayer::record(start, replay);
   KInput::showPointer();
   FreeSounds();
-  delete gameWindow;
-  gameWindow = nullptr;
+  closeGameWindow();
   if (!played) {
     std::fprintf(stderr, "play: the map of %s cannot be loaded\n",
                  ReplayPlayer::describeLevel(start.position, start.levelType).c_str());

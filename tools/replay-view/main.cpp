@@ -10,9 +10,9 @@
 // headless runner gives each its own process). The last picture of each
 // stays for a second. Closing the window stops.
 #include "Globals.h"
-#include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
+#include "Program.h"
 #include "Preferences.h"
 #include "ReplayPlayer.h"
 #include "Sounds.h"
@@ -52,9 +52,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "replay-view: %s\n", error.c_str());
     return 2;
   }
-  KGraphic::setScreenSize(640, 480, 16);
-  gameWindow = new KWindow;
-  if (!gameWindow->createGameWindow(640, 480, 16, true, "Vorbley replay")) {
+  if (!openGameWindow(true, "Vorbley replay")) {
     std::fprintf(stderr, "replay-view: no window\n");
     return 2;
   }
@@ -76,7 +74,6 @@ int main(int argc, char **argv) {
   }
   std::printf("%d passed, %d failed\n", passed, failed);
   FreeSounds();
-  delete gameWindow;
-  gameWindow = nullptr;
+  closeGameWindow();
   return failed == 0 ? 0 : 1;
 }

@@ -6,8 +6,8 @@
 //
 // Prints one line per replay and a closing "N passed, N failed"; the exit
 // status is 0 when every replay passed, 1 otherwise, 2 for a bad command.
-// Each replay plays in a process of its own, so that every one starts like
-// a freshly started game, whatever the ones before it did.
+// Every replay starts like a freshly started game, whatever the ones before
+// it did (the replay player resets the program's state first).
 //   --data        the data folder (default: ../data beside this program)
 //   --view        plays them in a real window at normal speed instead
 //                 (runs the replay-view program beside this one; --fps <n>
@@ -27,6 +27,7 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
+#include "Program.h"
 #include "Replay.h"
 #include "ReplayPlayer.h"
 #include "Sounds.h"
@@ -36,7 +37,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -70,52 +70,6 @@ bool parse(int argc, char **argv, sOptions &o) {
     else o.names.push_back(arg);
   }
   return !o.names.empty();
-}
-
-// What a child process hands back.
-struct sChildResult {
-  bool played;
-  sReplayOutcome outcome;
-};
-
-// Plays the replay in a child process; false when the child did not report.
-bool playIsolated(const sReplay &replay, sChildResult &result, std::string &error) {
-  int fds[2];
-  if (pipe(fds) != 0) {
-    error = "cannot make a pipe";
-    return false;
-  }
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    error = "cannot start a process";
-    return false;
-  }
-  if (child == 0) {
-    close(fds[0]);
-    sChildResult r{};
-    r.played = ReplayPlayer::play(replay, r.outcome);
-    const bool sent = write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
-    std::fflush(nullptr);
-    _exit(sent ? 0 : 1);
-  }
-  close(fds[1]);
-  ssize_t got = 0;
-  auto *bytes = reinterpret_cast<char *>(&result);
-  while (got < static_cast<ssize_t>(sizeof result)) {
-    const ssize_t n = read(fds[0], bytes + got, sizeof result - static_cast<size_t>(got));
-    if (n <= 0) break;
-    got += n;
-  }
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (got == static_cast<ssize_t>(sizeof result)) return true;
-  error = WIFSIGNALED(status) ? "the game crashed (signal " + std::to_string(WTERMSIG(status)) + ")"
-                              : "the game stopped without an outcome";
-  return false;
 }
 
 void printReplay(const std::string &file, const sReplay &r) {
@@ -245,10 +199,7 @@ int main(int argc, char **argv) {
   if (!options.screenshot.empty() && files.size() != 1) return usage();
   KGraphic::setScreenSize(640, 480, 16);
   LoadSounds();
-  if (!options.screenshot.empty()) {
-    gameWindow = new KWindow;
-    gameWindow->createGameWindow(640, 480, 16, true, "Vorbley");
-  }
+  if (!options.screenshot.empty()) openGameWindow(true, "Vorbley");
 
   int passed = 0, failed = 0;
   if (options.update) {
@@ -273,17 +224,9 @@ int main(int argc, char **argv) {
       continue;
     }
     if (ready) {
-      if (!options.screenshot.empty()) {
-        check.played = ReplayPlayer::play(check.replay, check.outcome);
-        if (!writeScreen(options.screenshot))
-          std::fprintf(stderr, "replay: cannot write %s\n", options.screenshot.c_str());
-      } else {
-        sChildResult result{};
-        if (playIsolated(check.replay, result, check.message)) {
-          check.played = result.played;
-          check.outcome = result.outcome;
-        }
-      }
+      check.played = ReplayPlayer::play(check.replay, check.outcome);
+      if (!options.screenshot.empty() && !writeScreen(options.screenshot))
+        std::fprintf(stderr, "replay: cannot write %s\n", options.screenshot.c_str());
       ReplayPlayer::judge(check);
       frames += check.outcome.frame;
     }
@@ -298,8 +241,7 @@ int main(int argc, char **argv) {
                 static_cast<unsigned long long>(frames), seconds,
                 static_cast<double>(frames) / seconds);
   std::printf("%d passed, %d failed\n", passed, failed);
-  delete gameWindow;
-  gameWindow = nullptr;
+  closeGameWindow();
   FreeSounds();
   if (files.empty()) std::fprintf(stderr, "replay: no replay files found\n");
   return failed == 0 ? 0 : 1;

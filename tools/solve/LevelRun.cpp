@@ -9,7 +9,7 @@
 #include "KGraphic.h"
 #include "KKeyScript.h"
 #include "KMiscTools.h"
-#include "Preferences.h"
+#include "RandomState.h"
 #include "Sounds.h"
 
 #include <cstdlib>
@@ -48,9 +48,6 @@ bool parseLevelEnd(const std::string &name, LevelEnd &end) {
 bool LevelRun::openData(const std::string &dataFolder) {
   KMiscTools::setProgramFolder(std::filesystem::absolute(dataFolder).parent_path().string().c_str());
   KGraphic::setScreenSize(640, 480, 16);
-  prefs = defaultPreferences();
-  isCheatMode = false;
-  isHardMode = false;
   const bool order = iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
   const bool levels = iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini"));
   return order && levels;
@@ -64,9 +61,11 @@ void LevelRun::release() {
   FreeSounds();
 }
 
-// As a game starts on this map.
+// As a freshly started program starts a game on this map.
 bool LevelRun::start(long position, char type) {
   release();
+  resetGameState();
+  RandomState::own();
   std::srand(1);
   KKeyScript::reset();
   LoadSounds();

@@ -6,11 +6,10 @@
 // Rules that hold for it:
 // - one run at a time: it owns the game's globals (levelPtr, monsters,
 //   bestiole, cmiscObjects) from start() until it is destroyed;
-// - the keys of a frame are the whole held set for that frame;
-// - the game keeps a few counters in module statics (the level clock's
-//   phase, the darker's return, the hero's bomb latch); a run is exact only
-//   as the first one of its process, so a result that must match the game
-//   is taken in a fresh process (see Verify).
+// - start() begins as a freshly started program would (resetGameState, and
+//   rand() seeded with 1), so a run plays the same whatever ran before it
+//   in the process;
+// - the keys of a frame are the whole held set for that frame.
 #pragma once
 
 #include "Game.h"
@@ -49,10 +48,17 @@ public:
   long position() const { return position_; }
   char type() const { return type_; }
 
-  // The run's own counters, for a search that puts back a saved state.
-  void restoreCounters(long frames, LevelEnd end) {
-    frames_ = frames;
-    end_ = end;
+  // The run's own state, for a search that puts back a saved one.
+  struct sState {
+    long frames = 0;
+    LevelEnd end = LevelEnd::playing;
+    bool showGameOver = false;  // the frame's game-over flag
+  };
+  sState state() const { return {frames_, end_, frame_.showGameOver}; }
+  void restore(const sState &s) {
+    frames_ = s.frames;
+    end_ = s.end;
+    frame_.showGameOver = s.showGameOver;
   }
 
   // The hero stands exactly on a cell (it may start a step).

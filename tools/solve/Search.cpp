@@ -8,10 +8,8 @@
 #include "Globals.h"
 #include "KKeyScript.h"
 #include "LevelRun.h"
+#include "Snapshot.h"
 #include "Solution.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,61 +29,6 @@ constexpr long kStepCost = 24;             // frames of a walking step
 constexpr long kLostPenalty = 400;         // cells: a diamond or the exit out of reach
 constexpr long kWaitFrames = 12;
 constexpr size_t kMemoryBudget = 1500u << 20;  // bytes of saved states
-
-// Everything of a game state the snapshots put back.
-struct Snapshot {
-  std::vector<sSuperBloc> grid;
-  long diamondLeft = 0, timeLeft = 0;
-  bool gotSolved = false, sentAway = false;
-  float panelPosX = 0, panelSpeedX = 0;
-  std::vector<unsigned char> hero;
-  sMonster monsterRecords[CMonster::kMaxMonsters];
-  long vorblX = 0, vorblY = 0;
-  sFifty fifties[CMiscObjects::kFifties];
-  sExplo explo[CMiscObjects::kExplosions];
-  long frames = 0;
-  LevelEnd end = LevelEnd::playing;
-
-  void take(const LevelRun &run) {
-    CLevel &l = *levelPtr;
-    grid.assign(l.superBlocsPtr, l.superBlocsPtr + l._blocTotal);
-    diamondLeft = l._diamondLeftToWin;
-    timeLeft = l._timeLeft;
-    gotSolved = l._gotSolved;
-    sentAway = l._sentAway;
-    panelPosX = l._panelPosX;
-    panelSpeedX = l._panelSpeedX;
-    // The hero is plain data and pointers to pictures loaded once; a search
-    // never keeps a state in which a death could have changed them.
-    hero.resize(sizeof(CVorbley));
-    std::memcpy(hero.data(), static_cast<const void *>(bestiole), sizeof(CVorbley));
-    std::memcpy(monsterRecords, monsters->monsters, sizeof monsterRecords);
-    vorblX = monsters->vorblX;
-    vorblY = monsters->vorblY;
-    std::memcpy(fifties, cmiscObjects->fifties, sizeof fifties);
-    std::memcpy(explo, cmiscObjects->explo, sizeof explo);
-    frames = run.frames();
-    end = run.end();
-  }
-
-  void put(LevelRun &run) const {
-    CLevel &l = *levelPtr;
-    std::copy(grid.begin(), grid.end(), l.superBlocsPtr);
-    l._diamondLeftToWin = diamondLeft;
-    l._timeLeft = timeLeft;
-    l._gotSolved = gotSolved;
-    l._sentAway = sentAway;
-    l._panelPosX = panelPosX;
-    l._panelSpeedX = panelSpeedX;
-    std::memcpy(static_cast<void *>(bestiole), hero.data(), sizeof(CVorbley));
-    std::memcpy(monsters->monsters, monsterRecords, sizeof monsterRecords);
-    monsters->vorblX = vorblX;
-    monsters->vorblY = vorblY;
-    std::memcpy(cmiscObjects->fifties, fifties, sizeof fifties);
-    std::memcpy(cmiscObjects->explo, explo, sizeof explo);
-    run.restoreCounters(frames, end);
-  }
-};
 
 enum MoveCode : int { stepL, stepR, stepU, stepD, wait, bombL, bombR, bombU, bombD, digL, digR, digU, digD, kMoves };
 
@@ -115,11 +58,15 @@ uint64_t stateHash() {
   hashIn(h, static_cast<uint64_t>(bestiole->posX) << 32 | static_cast<uint64_t>(bestiole->posY));
   hashIn(h, static_cast<uint64_t>(bestiole->_bombCount) << 8 | static_cast<uint64_t>(bestiole->_keyCount));
   hashIn(h, static_cast<uint64_t>(l._diamondLeftToWin + 1000));
+  bool darkerWaits = false;
   for (const sMonster &m : monsters->monsters) {
+    darkerWaits = darkerWaits || (m.killed && m.type == kMonsterDarker);
     if (!m.alive) continue;
     hashIn(h, static_cast<uint64_t>(static_cast<int64_t>(m.posX)) << 32 ^ static_cast<uint64_t>(static_cast<int64_t>(m.posY)));
     hashIn(h, static_cast<uint64_t>(static_cast<int64_t>(m.speedx * 4)) << 8 ^ static_cast<uint64_t>(static_cast<int64_t>(m.speedy * 4)));
   }
+  // A killed darker comes back when the shared counter passes its mark.
+  if (darkerWaits) hashIn(h, static_cast<uint64_t>(CMonster::counters.darkerTimer));
   for (const sExplo &e : cmiscObjects->explo)
     if (e.alive) hashIn(h, static_cast<uint64_t>(e.anim));
   return h;
@@ -290,7 +237,8 @@ public:
         if (result == Applied::exited) {
           nodes_.push_back({id, m});
           plan = planTo(static_cast<long>(nodes_.size()) - 1);
-          std::fprintf(stderr, "search: solved after %ld moves tried, %zu states\n", expanded_, nodes_.size());
+          std::fprintf(stderr, "search: solved after %ld moves tried, %zu states (%ld with a darker killed)\n",
+                       expanded_, nodes_.size(), darkerStates_);
           return true;
         }
         if (!alive()) continue;
@@ -299,7 +247,8 @@ public:
         addNode(id, m, next);
       }
     }
-    std::fprintf(stderr, "search: no solution after %ld moves tried, %zu states\n", expanded_, nodes_.size());
+    std::fprintf(stderr, "search: no solution after %ld moves tried, %zu states (%ld with a darker killed)\n",
+                 expanded_, nodes_.size(), darkerStates_);
     return false;
   }
 
@@ -331,12 +280,13 @@ private:
 
   Applied apply(int m) { return applyMove(driver_, run_, m); }
 
-  // Also drops states with a darker killed: its return is timed by a module
-  // counter that the snapshots cannot put back, so the search could not
-  // foresee it.
-  bool alive() const {
+  static bool darkerKilled() {
     for (const sMonster &m : monsters->monsters)
-      if (m.type == kMonsterDarker && m.killed) return false;
+      if (m.type == kMonsterDarker && m.killed) return true;
+    return false;
+  }
+
+  bool alive() const {
     return run_.end() == LevelEnd::playing && bestiole->getLifeCount() >= livesAtStart_ && !bestiole->_isDead &&
            !bestiole->_transition && levelPtr->getTimeLeft() > 0 && LevelRun::heroOnCell();
   }
@@ -344,14 +294,15 @@ private:
   void addNode(long parent, int move, Snapshot &state) {
     const uint64_t h = stateHash();
     const auto seen = bestFrames_.find(h);
-    if (seen != bestFrames_.end() && seen->second <= state.frames) return;
-    bestFrames_[h] = state.frames;
+    if (seen != bestFrames_.end() && seen->second <= state.run.frames) return;
+    bestFrames_[h] = state.run.frames;
     long diamondsOnGrid = 0;
     const long rest = estimate(diamondsOnGrid);
     const long need = levelPtr->_diamondLeftToWin;
     const long rocks = bestiole->_bombCount > 0 ? 1000 : 0;
     if (need > diamondsOnGrid + rocks) return;
-    const long f = state.frames + 2 * rest;
+    const long f = state.run.frames + 2 * rest;
+    if (darkerKilled()) ++darkerStates_;
     nodes_.push_back({parent, move});
     const long id = static_cast<long>(nodes_.size()) - 1;
     saved_.push_back(std::make_unique<Snapshot>(std::move(state)));
@@ -375,6 +326,7 @@ private:
   long seconds_;
   long livesAtStart_ = 0;
   long expanded_ = 0;
+  long darkerStates_ = 0;  // states kept with a darker waiting to come back
   size_t maxOpen_ = 0;
   std::vector<Node> nodes_;
   std::vector<std::unique_ptr<Snapshot>> saved_;
@@ -417,10 +369,6 @@ std::string movesText(const std::vector<int> &plan) {
   return text + "\n";
 }
 
-}  // namespace
-
-namespace {
-
 // The moves of a plan played from a fresh start: the number played before
 // one failed or the hero died, or plan.size() when all held and the last
 // one left through the exit.
@@ -445,99 +393,36 @@ size_t playPlan(long position, char type, const std::vector<int> &plan, bool &ex
   return plan.size();
 }
 
-// Runs a function in a child process and reads back the numbers it writes.
-template <typename Work>
-bool inChild(Work work, std::vector<long> &out) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const std::vector<long> result = work();
-    std::string text;
-    for (long v : result) text += std::to_string(v) + " ";
-    text += "\n";
-    const ssize_t ignored = write(fds[1], text.data(), text.size());
-    (void)ignored;
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  out.clear();
-  for (size_t at = 0; at < text.size();) {
-    char *end = nullptr;
-    const long v = std::strtol(text.c_str() + at, &end, 10);
-    if (end == text.c_str() + at) break;
-    out.push_back(v);
-    at = static_cast<size_t>(end - text.c_str());
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && !text.empty();
-}
-
 }  // namespace
 
-// The search works in a child process, from the state a prefix of moves
-// leaves in a fresh game; the parent keeps the game's module counters
-// untouched, so that every plan can be played from a truly fresh start.
-// Where the plan found does not hold from a fresh start (the search's
-// states share those counters), the moves that held become the prefix of
-// the next search.
+// The search plays from the state one frame into a fresh game (the moves
+// text starts with "wait 1"); the plan it finds is played once more from a
+// fresh start before it is printed. The snapshots are exact, so that is a
+// check: a plan that fails there names a fault of the snapshots.
 int Search::run(long position, char type, long seconds) {
-  size_t backOff = 3;  // moves taken back before a failure; more each time
-  const auto started = std::chrono::steady_clock::now();
-  std::vector<int> prefix;
-  for (int attempt = 0;; ++attempt) {
-    const long elapsed =
-        static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count());
-    if (elapsed >= seconds) break;
-    std::vector<long> found;
-    const bool ok = inChild(
-        [&]() {
-          LevelRun run;
-          std::vector<long> out;
-          if (!run.start(position, type)) return out;
-          Driver driver(run);
-          driver.hold(KKeySet{}, 1);
-          for (int m : prefix) applyMove(driver, run, m);
-          Searcher searcher(run, seconds - elapsed);
-          std::vector<int> plan;
-          if (searcher.solve(plan))
-            for (int m : plan) out.push_back(m);
-          return out;
-        },
-        found);
-    if (!ok || found.empty()) break;
-    std::vector<int> plan = prefix;
-    for (long m : found) plan.push_back(static_cast<int>(m));
-    bool exited = false;
-    std::vector<long> held;
-    inChild(
-        [&]() {
-          bool done = false;
-          const size_t n = playPlan(position, type, plan, done);
-          return std::vector<long>{static_cast<long>(n), done ? 1L : 0L};
-        },
-        held);
-    exited = held.size() == 2 && held[1] == 1;
-    if (exited) {
-      const char *typeName = type == 'S' ? "secret" : type == 'E' ? "enigmo" : "normal";
-      std::printf("; found by solve search\nlevel: %ld %s\nmoves:\n%s", position, typeName, movesText(plan).c_str());
-      std::fprintf(stderr, "search: %zu moves, played from a fresh start after %d repair(s)\n", plan.size(), attempt);
-      return 0;
+  std::vector<int> plan;
+  {
+    LevelRun run;
+    if (!run.start(position, type)) {
+      std::fprintf(stderr, "search: the map does not load\n");
+      return 1;
     }
-    const size_t good = held.empty() ? 0 : static_cast<size_t>(held[0]);
-    std::fprintf(stderr, "search: the plan fails from a fresh start at move %zu of %zu; searching again from there\n",
-                 good, plan.size());
-    prefix.assign(plan.begin(), plan.begin() + static_cast<long>(good > backOff ? good - backOff : 0));
-    backOff *= 3;
+    Driver driver(run);
+    driver.hold(KKeySet{}, 1);
+    Searcher searcher(run, seconds);
+    if (!searcher.solve(plan)) {
+      std::fprintf(stderr, "search: no solution\n");
+      return 1;
+    }
   }
-  std::fprintf(stderr, "search: no solution\n");
-  return 1;
+  bool exited = false;
+  const size_t held = playPlan(position, type, plan, exited);
+  if (!exited) {
+    std::fprintf(stderr, "search: the plan fails from a fresh start at move %zu of %zu\n", held, plan.size());
+    return 1;
+  }
+  const char *typeName = type == 'S' ? "secret" : type == 'E' ? "enigmo" : "normal";
+  std::printf("; found by solve search\nlevel: %ld %s\nmoves:\n%s", position, typeName, movesText(plan).c_str());
+  std::fprintf(stderr, "search: %zu moves, played again from a fresh start\n", plan.size());
+  return 0;
 }

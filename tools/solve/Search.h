@@ -5,15 +5,13 @@
 // States are told apart by a hash of the grid, the monsters and the hero;
 // the search is best first on frames played plus an estimate of the frames
 // still needed: a greedy tour of the diamonds the goal still needs, then the
-// way to the exit. Nodes where the hero died, the clock ran out, too few
-// diamonds are left or a darker was killed (its return is timed by a module
-// counter) are dropped.
+// way to the exit. Nodes where the hero died, the clock ran out or too few
+// diamonds are left are dropped; a killed darker is followed to its return.
 //
-// The snapshots restore the grid, the hero, the monsters and the effects but
-// not the game's module counters (the clock's phase, the darker's return), so
-// the search runs in a child process and the plan found is played again from
-// a fresh start before it is printed as a move list; where it fails there,
-// the moves that held become the start of the next search.
+// The snapshots (Snapshot.h) put back every piece of state that decides the
+// next frames, the game's program-wide counters and rand() included, so a
+// plan found from them plays the same from a fresh start; it is played so
+// once more, as a check, before it is printed as a move list.
 #pragma once
 
 class Search {

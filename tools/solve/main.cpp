@@ -7,8 +7,8 @@
 //                recorded; closes with "N passed, N failed"
 //   solve search --data <folder> --level <position> <normal|secret|enigmo> [--seconds N]
 //                search a solution with the game as its model and print its moves
-// Every solution and replay is played in a process of its own, so that the
-// game's module counters start as in a fresh game.
+// Every solution and replay is played from a fresh program's state (the
+// level run and the replay player reset it first), all in this process.
 #include "Driver.h"
 #include "Globals.h"
 #include "KFile.h"
@@ -18,9 +18,6 @@
 #include "ReplayPlayer.h"
 #include "Search.h"
 #include "Solution.h"
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -75,74 +72,52 @@ bool readSolution(const fs::path &file, Solution &s) {
   return false;
 }
 
-// Runs work in a child process, which starts from this process's state (a
-// fresh game's, as long as this one never plays); its exit status.
-template <typename Work>
-int inChild(Work work) {
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int status = work();
-    std::fflush(nullptr);
-    _exit(status);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) < 0) return 1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
-}
-
 std::string replayPathOf(const std::string &movesFile) {
   return fs::path(movesFile).replace_extension(ReplayPlayer::kReplayExtension).string();
 }
 
-// Plays the solution, then its frames of keys as a replay through the
-// game's replay player (each in a fresh process); with record, writes the
-// replay beside the move list and the end line into it.
+// The replay of a solution's drive: its frames of keys on its level.
+sReplay replayOf(const Solution &s, const DriveResult &r) {
+  sReplay replay;
+  replay.position = s.position;
+  replay.levelType = s.type;
+  for (const KeyRun &run : r.runs) replay.runs.push_back({run.keys, static_cast<uint32_t>(run.frames)});
+  return replay;
+}
+
+// Plays one solution, then its frames of keys as a replay through the
+// game's replay player; with record, writes the replay beside the move list
+// and the end line into it. False, with a line saying why, when it fails.
+bool playOrRecordOne(bool record, const std::string &file) {
+  Solution s;
+  if (!readSolution(file, s)) return false;
+  const std::string name = fs::path(file).filename().string();
+  const DriveResult r = playSolution(s, name);
+  if (!r.ok) {
+    std::printf("%s: %s\n", name.c_str(), r.error.c_str());
+    return false;
+  }
+  sReplay replay = replayOf(s, r);
+  if (!Replay::levelChecksum(s.position, s.type, replay.levelChecksum)) return false;
+  std::printf("%s: %s\n", name.c_str(), describe(r).c_str());
+  if (record) {
+    const std::string text = Solution::withEnd(readText(file), r.end, r.frames, r.score);
+    if (!KFile::replaceFile(file.c_str(), text.data(), text.size())) return false;
+  }
+  // The replay's outcome is what the replay player makes of its keys.
+  if (!ReplayPlayer::play(replay, replay.outcome)) {
+    std::printf("%s: the replay does not play\n", name.c_str());
+    return false;
+  }
+  std::printf("%s: replay %s\n", name.c_str(), ReplayPlayer::describe(replay.outcome).c_str());
+  if (replay.outcome.end == EReplayEnd::unfinished) return false;
+  return !record || Replay::save(replayPathOf(file).c_str(), replay);
+}
+
 int playOrRecord(bool record, const std::vector<std::string> &files) {
   int failures = 0;
-  for (const std::string &file : files) {
-    Solution s;
-    if (!readSolution(file, s)) {
-      ++failures;
-      continue;
-    }
-    const std::string name = fs::path(file).filename().string();
-    const std::string replayPath = record ? replayPathOf(file) : "/dev/null";
-    const std::string drafted = fs::temp_directory_path() / ("solve-" + std::to_string(getpid()) + ".replay");
-    const int drove = inChild([&]() {
-      const DriveResult r = playSolution(s, name);
-      if (!r.ok) {
-        std::printf("%s: %s\n", name.c_str(), r.error.c_str());
-        return 1;
-      }
-      sReplay replay;
-      replay.position = s.position;
-      replay.levelType = s.type;
-      if (!Replay::levelChecksum(s.position, s.type, replay.levelChecksum)) return 1;
-      for (const KeyRun &run : r.runs) replay.runs.push_back({run.keys, static_cast<uint32_t>(run.frames)});
-      std::printf("%s: %s\n", name.c_str(), describe(r).c_str());
-      if (record) {
-        const std::string text = Solution::withEnd(readText(file), r.end, r.frames, r.score);
-        if (!KFile::replaceFile(file.c_str(), text.data(), text.size())) return 1;
-      }
-      return Replay::save(drafted.c_str(), replay) ? 0 : 1;
-    });
-    // The replay's outcome is what the replay player makes of its keys.
-    const int replayed = drove != 0 ? 1 : inChild([&]() {
-      sReplay replay;
-      std::string error;
-      if (!Replay::load(drafted.c_str(), replay, error) || !ReplayPlayer::play(replay, replay.outcome)) {
-        std::printf("%s: the replay does not play: %s\n", name.c_str(), error.c_str());
-        return 1;
-      }
-      std::printf("%s: replay %s\n", name.c_str(), ReplayPlayer::describe(replay.outcome).c_str());
-      if (replay.outcome.end == EReplayEnd::unfinished) return 1;
-      return !record || Replay::save(replayPath.c_str(), replay) ? 0 : 1;
-    });
-    std::error_code ignored;
-    fs::remove(drafted, ignored);
-    if (drove != 0 || replayed != 0) ++failures;
-  }
+  for (const std::string &file : files)
+    if (!playOrRecordOne(record, file)) ++failures;
   return failures == 0 ? 0 : 1;
 }
 
@@ -157,8 +132,8 @@ std::vector<std::pair<long, char>> shippedMaps() {
   return maps;
 }
 
-// Every shipped map's replay, played by the game's replay player in a
-// process of its own and judged against the outcome it was recorded with.
+// Every shipped map's replay, played by the game's replay player and judged
+// against the outcome it was recorded with.
 int checkAll(const fs::path &levels) {
   std::map<std::pair<long, char>, std::string> replays;
   for (const std::string &file : ReplayPlayer::replayFiles({levels.string()})) {
@@ -175,17 +150,13 @@ int checkAll(const fs::path &levels) {
       continue;
     }
     const std::string name = fs::path(it->second).filename().string();
-    const int verdict = inChild([&]() {
-      ReplayPlayer::sCheck check;
-      if (ReplayPlayer::prepare(it->second.c_str(), check)) {
-        check.played = ReplayPlayer::play(check.replay, check.outcome);
-        ReplayPlayer::judge(check);
-      }
-      std::printf("%s %s: %s\n", check.passed ? "PASS" : "FAIL", name.c_str(), check.message.c_str());
-      return check.passed ? 0 : 1;
-    });
-    if (verdict == 0) ++passed;
-    else ++failed;
+    ReplayPlayer::sCheck check;
+    if (ReplayPlayer::prepare(it->second.c_str(), check)) {
+      check.played = ReplayPlayer::play(check.replay, check.outcome);
+      ReplayPlayer::judge(check);
+    }
+    std::printf("%s %s: %s\n", check.passed ? "PASS" : "FAIL", name.c_str(), check.message.c_str());
+    (check.passed ? passed : failed) += 1;
   }
   std::printf("%d passed, %d failed\n", passed, failed);
   return failed == 0 && passed > 0 ? 0 : 1;

@@ -16,6 +16,7 @@
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
+#include "KeyNames.h"
 #include "PixelFont.h"
 
 #include <cstdio>
@@ -31,27 +32,6 @@ constexpr int kCheckerSize = 32;
 constexpr uint16_t kBars[8] = {0xFFFF, 0xFFE0, 0x07FF, 0x07E0, 0xF81F, 0xF800, 0x001F, 0x0000};
 constexpr uint16_t kPanel = 0x2104;
 constexpr uint16_t kText = 0xFFFF;
-
-const char *const kKeyNames[kKeyCount] = {
-    "LEFT", "UP", "DOWN", "RIGHT", "SPACE", "L_SHIFT", "R_SHIFT", "RETURN", "R_CONTROL",
-    "L_CONTROL", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "BACK",
-    "TAB", "ESCAPE", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
-    "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8",
-    "9", "NUM0", "NUM1", "NUM2", "NUM3", "NUM4", "NUM5", "NUM6", "NUM7", "NUM8", "NUM9",
-    "MULTIPLY", "ADD", "SUBTRACT", "DECIMAL", "DIVIDE", "CLEAR", "MENU", "LWIN", "RWIN", "NUMLOCK",
-    "SCROLL", "OEM_1", "OEM_PLUS", "OEM_COMMA", "OEM_MINUS", "OEM_PERIOD", "OEM_2", "OEM_3",
-    "OEM_4", "OEM_5", "OEM_6", "OEM_7",
-};
-
-std::string keyList(const KKeySet &held) {
-  std::string list;
-  for (int i = 0; i < kKeyCount; ++i) {
-    if (!held.test(static_cast<size_t>(i))) continue;
-    if (!list.empty()) list += ' ';
-    list += kKeyNames[i];
-  }
-  return list.empty() ? "none" : list;
-}
 
 std::string upper(std::string text) {
   for (char &c : text)
@@ -120,7 +100,7 @@ int main(int argc, char **argv) {
   const char *reason = "closed";
   while (!KWindow::isQuit()) {
     const KKeySet held = KInput::heldKeys();
-    const std::string keys = keyList(held);
+    const std::string keys = keyNames(held, " ", "none");
     const short mx = KInput::getMouseX(), my = KInput::getMouseY();
     const bool button = KInput::getLeftButtonState();
     if (first || keys != lastKeys)
