@@ -138,29 +138,28 @@ bool update(const std::string &file, std::string &message) {
     message = "no map for " + ReplayPlayer::describeLevel(replay.position, replay.levelType);
     return false;
   }
-  sChildResult result{};
-  if (!playIsolated(replay, result, message)) return false;
-  if (!result.played) {
+  sReplayOutcome now{};
+  if (!ReplayPlayer::play(replay, now)) {
     message = "the map of " + ReplayPlayer::describeLevel(replay.position, replay.levelType) + " does not load";
     return false;
   }
   sReplayOutcome expected = replay.outcome;
-  expected.timeLeft = result.outcome.timeLeft;
-  if (!isDoor(replay.outcome.end) || !(result.outcome == expected)) {
+  expected.timeLeft = now.timeLeft;
+  if (!isDoor(replay.outcome.end) || !(now == expected)) {
     message = "not carried over: recorded " + ReplayPlayer::describe(replay.outcome) + "; now " +
-              ReplayPlayer::describe(result.outcome);
+              ReplayPlayer::describe(now);
     return false;
   }
   message = ReplayPlayer::describeLevel(replay.position, replay.levelType) + ": " +
-            Replay::endName(result.outcome.end) + " at frame " + std::to_string(result.outcome.frame) +
+            Replay::endName(now.end) + " at frame " + std::to_string(now.frame) +
             ", time left " + std::to_string(replay.outcome.timeLeft) + " -> " +
-            std::to_string(result.outcome.timeLeft);
-  if (checksum == replay.levelChecksum && replay.outcome == result.outcome) {
+            std::to_string(now.timeLeft);
+  if (checksum == replay.levelChecksum && replay.outcome == now) {
     message += " (unchanged)";
     return true;
   }
   replay.levelChecksum = checksum;
-  replay.outcome = result.outcome;
+  replay.outcome = now;
   if (!Replay::save(file.c_str(), replay)) {
     message = "cannot write " + file;
     return false;
