@@ -46,7 +46,7 @@ std::vector<std::string> busyLevel(bool noise) {
         if (y < kSize / 2)
           c = r < 35 ? 'O' : r < 60 ? '*' : r < 64 ? ':' : ' ';
         else
-          c = r < 3 ? '~' : r < 8 ? 'O' : r < 12 ? '*' : r < 14 ? '=' : ' ';
+          c = r < 3 ? '~' : r < 8 ? 'O' : r < 12 ? '*' : r < 14 ? '%' : ' ';
       } else {
         const long band = (x - 1) % 8;
         if (y <= 16) {  // stacks over a sieve

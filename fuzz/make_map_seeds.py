@@ -7,8 +7,10 @@ import os
 import struct
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LEGEND = {' ': 0, '.': -1, ':': 1, 'x': 2, 'S': 3, 'c': 4, 'b': 5, 'p': 6, '+': 7, 'D': 8,
-          '=': 9, '#': 16, '_': 28, 'O': 32, '*': 48, '~': 80, 'r': 139, 'v': 140, 's': 155,
+# The legend of levels/README.md, each character as its kind's plain block id
+# (formats/BlockCatalogue).
+LEGEND = {' ': -1, ':': 1, 'x': 2, 'S': 3, 'c': 4, 'b': 5, 'p': 6, '+': 7, 'D': 8, '%': 15,
+          '#': 16, '_': 28, 'O': 32, '*': 48, '~': 80, '=': 123, 'r': 139, 'v': 140, 's': 155,
           'w': 156, 'g': 157, 'd': 158, '@': 159, 'k': 161, 'E': 162}
 
 
@@ -30,7 +32,7 @@ SEEDS = {
     'fall_roll_lava': text_map(["########", "#O*O * #", "#O O  ~#", "#  *O  #", "#@ :: D#",
                                 "########"]),
     'enigmo_plate': text_map(["######", "#k  D#", "# O  #", "###_##", "######"]),
-    'monsters_doors': text_map(["#########", "#rvswgd #", "#S E k+c#", "#bp. = @#", "#########"]),
+    'monsters_doors': text_map(["#########", "#rvswgd #", "#S E k+c#", "#bp % =@#", "#########"]),
     'open_edges': text_map(["~ O*", "O  *", " ** "]),
     'background': mapd(list(range(24)), 6, 4, b"", b""),
     'odd_ids': mapd([-5, 163, 172, 999999, -1, 95, 65, 2147483647, -2147483648], 3, 3, b"1000",

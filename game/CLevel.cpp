@@ -1,5 +1,6 @@
 #include "CLevel.h"
 
+#include "BlockCatalogue.h"
 #include "FontTables.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
@@ -75,9 +76,9 @@ void CLevel::appendText(char *buffer, size_t size, const char *text) {
 
 const char *CLevel::mapMarker(long mapId) {
   switch (mapId) {
-  case 161: return " | key |";
-  case 162: return " | enigmo door | ";
-  case 3: return " | secret door |";
+  case kBlockKey: return " | key |";
+  case kBlockEnigmoDoor: return " | enigmo door | ";
+  case kBlockSecretDoor: return " | secret door |";
   default: return nullptr;
   }
 }

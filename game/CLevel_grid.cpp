@@ -1,7 +1,9 @@
-// The block catalogue (map id to run-time cell) and every operation that
-// reads or changes single cells.
+// The run-time cell that each kind of map cell starts as (which ids are of
+// which kind is formats/BlockCatalogue), and every operation that reads or
+// changes single cells.
 #include "CLevel.h"
 
+#include "BlockCatalogue.h"
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CVorbley.h"
@@ -17,36 +19,6 @@
 namespace {
 
 constexpr size_t kMarkersSize = 256;  // 255 characters and the terminator
-
-bool inRange(long id, long first, long last) { return id >= first && id <= last; }
-
-bool isEarthId(long id) {
-  return id == 1 || inRange(id, 101, 102) || inRange(id, 117, 118) || inRange(id, 120, 122) ||
-         inRange(id, 133, 134) || inRange(id, 136, 138) || inRange(id, 149, 150) ||
-         inRange(id, 152, 154);
-}
-
-bool isWallId(long id) {
-  return inRange(id, 16, 28) || id == 103 || id == 119 || inRange(id, 123, 125) || id == 135 ||
-         id == 151;
-}
-
-// Monster kind spawned by a map id whose cell then becomes empty; 0 for none.
-long spawnedMonsterKind(long id) {
-  switch (id) {
-  case 139: return 6;  // rat
-  case 140: return 4;  // bat
-  case 155: return 1;  // sly
-  case 156: return 3;  // bird
-  case 157: return 2;  // walker
-  default: return 0;
-  }
-}
-
-long normalisedId(long mapId) {
-  if (mapId == -1 || inRange(mapId, 164, 172)) return 0;
-  return mapId;
-}
 
 void emptyCell(sSuperBloc &cell) {
   cell = sSuperBloc{};
@@ -66,7 +38,8 @@ constexpr sFlyer kHardModeFlyers[8] = {{4, 0, 0},    {4, 640, 0},    {4, 640, 20
 // --- building the grid --------------------------------------------------------
 
 void CLevel::buildCell(sSuperBloc &cell, long mapId, long x, long y) {
-  const long id = normalisedId(mapId);
+  const long id = BlockCatalogue::normalised(mapId);
+  const CellKind kind = BlockCatalogue::kindOf(id);
   const long px = 48 * x;
   const long py = 48 * y;
 
@@ -78,86 +51,97 @@ void CLevel::buildCell(sSuperBloc &cell, long mapId, long x, long y) {
   cell.passable = true;
   cell.lavaMask = -1;
 
-  if (isEarthId(id)) {
+  switch (kind) {
+  case CellKind::earth:
     cell.edible = true;
     cell.eatWhat = kItemEarth;
-  } else if (isWallId(id)) {
+    break;
+  case CellKind::wall:
+  case CellKind::trim:
+  case CellKind::plate: cell.passable = false; break;
+  case CellKind::explosableWall:
     cell.passable = false;
-  } else if (inRange(id, 32, 47)) {
+    cell.explosable = true;
+    break;
+  case CellKind::rock:
     cell.type = kTypeRock;
     cell.passable = false;
     cell.eatWhat = kItemRock;
-  } else if (inRange(id, 48, 65)) {
+    break;
+  case CellKind::diamond:
     cell.type = kTypeDiamond;
-    cell.anim = 48 + std::rand() % 15;
+    cell.anim = kBlockDiamond + std::rand() % (kBlockDiamondLastFrame - kBlockDiamond);
     cell.id = cell.anim;
-    cell.startAnim = 48;
-    cell.maxAnim = 63;
+    cell.startAnim = kBlockDiamond;
+    cell.maxAnim = kBlockDiamondLastFrame;
     cell.maxTimer = 7;
     cell.animated = true;
     cell.edible = true;
     cell.eatWhat = kItemDiamond;
     ++_diamondCount;
-  } else if (inRange(id, 80, 95)) {
+    break;
+  case CellKind::lava:
     cell.type = kTypeLava;
     cell.passable = false;
-    cell.id = cell.anim = cell.startAnim = 80;
-    cell.maxAnim = 95;
+    cell.id = cell.anim = cell.startAnim = kBlockLava;
+    cell.maxAnim = kBlockLavaLast;
     cell.maxTimer = 11;
     cell.animated = true;
     cell.lavaTimer = 0;
     cell.lavaMask = 0;
     cell.isSourceLava = true;
-  } else if (const long kind = spawnedMonsterKind(id); kind != 0) {
-    if (monsters) monsters->add(kind, px, py);
+    break;
+  case CellKind::sly:
+  case CellKind::walker:
+  case CellKind::bird:
+  case CellKind::bat:
+  case CellKind::rat:
+    if (monsters) monsters->add(BlockCatalogue::monsterKindOf(kind), px, py);
     emptyCell(cell);
-  } else {
-    switch (id) {
-    case 2:
-      cell.passable = false;
-      cell.explosable = true;
-      break;
-    case 3: cell.type = kTypeSecretDoor; break;
-    case 4:
-      cell.edible = true;
-      cell.eatWhat = kItemCompass;
-      break;
-    case 5:
-      cell.edible = true;
-      cell.eatWhat = kItemBomb;
-      break;
-    case 6:
-      cell.edible = true;
-      cell.eatWhat = kItemPill;
-      break;
-    case 7:
-      cell.edible = true;
-      cell.eatWhat = kItemLife;
-      break;
-    case 8:
-      // The exit waits closed until OpenDoor.
-      cell.type = kTypeExitDoor;
-      cell.anim = cell.startAnim = 8;
-      cell.maxAnim = 14;
-      cell.maxTimer = 11;
-      cell.loopAnim = false;
-      _exitDoorX = px;
-      _exitDoorY = py;
-      break;
-    case 158:
-      if (monsters) monsters->add(5, px, py);  // the darker keeps its picture
-      break;
-    case 159:
-      if (bestiole) bestiole->SetStartPos(px, py);
-      break;
-    case 161:
-      cell.type = kTypeKey;
-      cell.edible = true;
-      cell.eatWhat = kItemKey;
-      break;
-    case 162: cell.type = kTypeEnigmoDoor; break;
-    default: break;  // empty, or decoration: drawn, passable, no behaviour
-    }
+    break;
+  case CellKind::darker:
+    // The darker keeps its picture.
+    if (monsters) monsters->add(BlockCatalogue::monsterKindOf(kind), px, py);
+    break;
+  case CellKind::hero:
+    if (bestiole) bestiole->SetStartPos(px, py);
+    break;
+  case CellKind::secretDoor: cell.type = kTypeSecretDoor; break;
+  case CellKind::exitDoor:
+    // The exit waits closed until OpenDoor.
+    cell.type = kTypeExitDoor;
+    cell.anim = cell.startAnim = kBlockExitDoor;
+    cell.maxAnim = kBlockExitDoorLast;
+    cell.maxTimer = 11;
+    cell.loopAnim = false;
+    _exitDoorX = px;
+    _exitDoorY = py;
+    break;
+  case CellKind::enigmoDoor: cell.type = kTypeEnigmoDoor; break;
+  case CellKind::key:
+    cell.type = kTypeKey;
+    cell.edible = true;
+    cell.eatWhat = kItemKey;
+    break;
+  case CellKind::compass:
+    cell.edible = true;
+    cell.eatWhat = kItemCompass;
+    break;
+  case CellKind::bomb:
+    cell.edible = true;
+    cell.eatWhat = kItemBomb;
+    break;
+  case CellKind::pill:
+    cell.edible = true;
+    cell.eatWhat = kItemPill;
+    break;
+  case CellKind::extraLife:
+    cell.edible = true;
+    cell.eatWhat = kItemLife;
+    break;
+  case CellKind::empty:
+  case CellKind::decoration:  // drawn, passable, no behaviour
+  case CellKind::raw: break;  // never the kind of an id
   }
 }
 
@@ -259,7 +243,7 @@ bool CLevel::isKillingBloc(long bx, long by) {
 bool CLevel::isBlocZeroNotBusy(long bx, long by) {
   const sSuperBloc *cell = cellAtIndex(bx, by);
   if (!cell || !cell->passable) return false;
-  if (cell->id != 0 && cell->id != 64) return false;  // 64: first sparkle frame of a diamond
+  if (cell->id != kBlockEmpty && cell->id != kBlockSparkle) return false;
   return cell->type != kTypeReserved;
 }
 
@@ -301,10 +285,10 @@ bool CLevel::setBlocType(long bx, long by, long newType) {
     return true;
   case kTypeDiamond:
     cell->type = kTypeDiamond;
-    cell->anim = 48 + std::rand() % 16;
+    cell->anim = kBlockDiamond + std::rand() % (kBlockDiamondLastFrame - kBlockDiamond + 1);
     cell->id = cell->anim;
-    cell->startAnim = 48;
-    cell->maxAnim = 63;
+    cell->startAnim = kBlockDiamond;
+    cell->maxAnim = kBlockDiamondLastFrame;
     cell->timer = 0;
     cell->maxTimer = 7;
     cell->loopAnim = true;
@@ -318,7 +302,7 @@ bool CLevel::setBlocType(long bx, long by, long newType) {
     // Only an empty cell takes a bomb: not a bomb, not a reservation.
     if (cell->type != kTypeNone || cell->id != 0) return false;
     cell->type = kTypeBomb;
-    cell->id = 99;
+    cell->id = kBlockLitBomb;
     cell->anim = 1;
     cell->startAnim = 0;
     cell->maxAnim = 39;
@@ -345,9 +329,9 @@ void CLevel::takeDiamond() {
 
 void CLevel::startSparkle(sSuperBloc &cell, long bx, long by) {
   cell.type = kTypeNone;
-  cell.id = 64;
-  cell.startAnim = cell.anim = 64;
-  cell.maxAnim = 79;
+  cell.id = kBlockSparkle;
+  cell.startAnim = cell.anim = kBlockSparkle;
+  cell.maxAnim = kBlockSparkleLast;
   cell.timer = 0;
   cell.maxTimer = 4;
   cell.loopAnim = false;

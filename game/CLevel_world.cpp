@@ -2,6 +2,7 @@
 // cells, animations, the level clock, the exit door and the enigmo puzzle.
 #include "CLevel.h"
 
+#include "BlockCatalogue.h"
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CVorbley.h"
@@ -24,7 +25,6 @@ constexpr long kClockPeriod = 75;      // the clock ticks when the sub-timer pas
 constexpr long kHoldSteps = 24;
 constexpr long kNibbleSteps = 15;      // last nibble step
 constexpr long kLavaSpreadFrames = 16;
-constexpr long kPlateId = 28;
 
 void emptyCell(sSuperBloc &cell) {
   cell = sSuperBloc{};
@@ -52,8 +52,8 @@ void moveRecord(sSuperBloc &from, sSuperBloc &to) {
 }
 
 long wrapLavaFrame(long frame) {
-  if (frame < 80) return 95;
-  if (frame > 95) return 80;
+  if (frame < kBlockLava) return kBlockLavaLast;
+  if (frame > kBlockLavaLast) return kBlockLava;
   return frame;
 }
 
@@ -149,8 +149,8 @@ inline void CLevel::stepFallingRock(sSuperBloc &rock, sSuperBloc *below, long x,
   if (rock.type == kTypeRock && isFreeForFall(below) && below->beingEatenTimer == 0) {
     rock.speedy = kFallSpeed;
     rock.anim = rock.id;
-    rock.startAnim = 32;
-    rock.maxAnim = 47;
+    rock.startAnim = kBlockRock;
+    rock.maxAnim = kBlockRockLast;
     rock.maxTimer = 3;
     rock.animated = true;
     rock.loopAnim = true;
@@ -182,8 +182,8 @@ inline void CLevel::stepFallingDiamond(sSuperBloc &diamond, sSuperBloc *below, l
       below->beingEatenTimer <= 0) {
     diamond.speedy = kFallSpeed;
     diamond.anim = diamond.id;
-    diamond.startAnim = 48;
-    diamond.maxAnim = 63;
+    diamond.startAnim = kBlockDiamond;
+    diamond.maxAnim = kBlockDiamondLastFrame;
     diamond.maxTimer = 7;
     diamond.animated = true;
     diamond.loopAnim = true;
@@ -268,12 +268,12 @@ void CLevel::spreadLava(long x, long y) {
     sSuperBloc *n = cellAt(x + s.dx, y + s.dy);
     if (!n || n->id != 0 || n->type != kTypeNone || n->beingEatenTimer > 0) continue;
     *n = sSuperBloc{};
-    n->id = 80;
+    n->id = kBlockLava;
     n->type = kTypeLava;
     n->passable = false;
     n->edible = false;
-    n->startAnim = 80;
-    n->maxAnim = 95;
+    n->startAnim = kBlockLava;
+    n->maxAnim = kBlockLavaLast;
     n->anim = wrapLavaFrame(lava.anim + s.frameOffset);
     n->animated = true;
     n->loopAnim = true;
@@ -281,7 +281,7 @@ void CLevel::spreadLava(long x, long y) {
     n->maxTimer = 11;
     n->lavaTimer = 0;
     n->beingEatenTimer = 0;
-    setSourceRect(*n, 80);
+    setSourceRect(*n, kBlockLava);
     n->isSourceLava = false;
     n->lavaMask = s.mask;
     playAmbient(snd_lava);
@@ -350,7 +350,7 @@ void CLevel::openEnigmoDoor() {
   }
   for (long x = 0; x < _blocXCount; ++x) {
     for (long y = 1; y < _blocYCount; ++y) {
-      if (superBlocsPtr[y * _blocXCount + x].id != kPlateId) continue;
+      if (superBlocsPtr[y * _blocXCount + x].id != kBlockPlate) continue;
       if (superBlocsPtr[(y - 1) * _blocXCount + x].type != kTypeRock) {
         counters.doorIsOpened = false;
         return;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Only engine/sdl/ may include SDL: the game and the portable engine must
-# build and run on the headless twins too.
+# Only engine/sdl/ may include SDL: the game, the formats library and the
+# portable engine must build and run on the headless twins too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-offenders=$(grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' game engine \
+offenders=$(grep -rlE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' game formats engine \
               --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.cc' 2>/dev/null |
             grep -v '^engine/sdl/' || true)
 if [[ -n "$offenders" ]]; then

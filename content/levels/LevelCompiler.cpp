@@ -30,13 +30,8 @@ bool isWallLike(CellKind k) {
 
 // Pictures that fill their whole tile: earth meets them without an edge.
 bool isFullTile(long id) {
-  return (id >= 16 && id <= 19) || id == 26 || id == 27 || id == 28 || id == 2 || id == 3;
-}
-
-bool isEarthId(long id) {
-  return id == 1 || id == 101 || id == 102 || id == 117 || id == 118 || (id >= 120 && id <= 122) ||
-         id == 133 || id == 134 || (id >= 136 && id <= 138) || id == 149 || id == 150 ||
-         (id >= 152 && id <= 154);
+  return (id >= kBlockWall && id <= 19) || id == 26 || id == 27 || id == kBlockPlate ||
+         id == kBlockExplosableWall || id == kBlockSecretDoor;
 }
 
 template <typename Joins>
@@ -60,45 +55,6 @@ Around aroundOf(const LevelSource &s, long x, long y, Joins joins) {
 
 }  // namespace
 
-long LevelCompiler::plainId(CellKind kind) {
-  switch (kind) {
-  case CellKind::empty: return -1;
-  case CellKind::earth: return 137;
-  case CellKind::wall: return 16;
-  case CellKind::trim: return 26;
-  case CellKind::explosableWall: return 2;
-  case CellKind::plate: return 28;
-  case CellKind::secretDoor: return 3;
-  case CellKind::exitDoor: return 8;
-  case CellKind::enigmoDoor: return 162;
-  case CellKind::key: return 161;
-  case CellKind::compass: return 4;
-  case CellKind::bomb: return 5;
-  case CellKind::pill: return 6;
-  case CellKind::extraLife: return 7;
-  case CellKind::rock: return 32;
-  case CellKind::diamond: return 48;
-  case CellKind::lava: return 80;
-  case CellKind::hero: return 159;
-  case CellKind::sly: return 155;
-  case CellKind::walker: return 157;
-  case CellKind::bird: return 156;
-  case CellKind::bat: return 140;
-  case CellKind::darker: return 158;
-  case CellKind::rat: return 139;
-  case CellKind::decoration: return decorationIds().front();
-  case CellKind::raw: return -1;
-  }
-  return -1;
-}
-
-const std::vector<long> &LevelCompiler::decorationIds() {
-  static const std::vector<long> ids = {15,  29,  30,  31,  96,  97,  98,  99,  100, 112, 113,
-                                        114, 115, 116, 126, 127, 128, 129, 130, 131, 132, 141,
-                                        142, 143, 144, 145, 146, 147, 148, 173, 174, 175};
-  return ids;
-}
-
 std::vector<long> LevelCompiler::blockIds(const LevelSource &s) {
   const long w = s.width(), h = s.height();
   std::vector<long> ids(static_cast<size_t>(w * h), -1);
@@ -116,14 +72,15 @@ std::vector<long> LevelCompiler::blockIds(const LevelSource &s) {
         idAt(x, y) = TileShapes::trim(
             aroundOf(s, x, y, [&](long nx, long ny) { return isWallLike(s.kindAt(nx, ny)); }), variety);
       } else if (kind == CellKind::rock) {
-        idAt(x, y) = 32 + static_cast<long>(variety % 15);  // 47 would flash the next tile when it falls
+        // The last rock picture would flash the next tile when it falls.
+        idAt(x, y) = kBlockRock + static_cast<long>(variety % (kBlockRockLast - kBlockRock));
       } else if (kind == CellKind::decoration) {
-        const auto &deco = decorationIds();
+        const auto &deco = BlockCatalogue::decorationTiles();
         idAt(x, y) = deco[variety % deco.size()];
       } else if (kind == CellKind::raw) {
         idAt(x, y) = s.defines.at(s.symbolAt(x, y));
       } else if (kind != CellKind::earth) {
-        idAt(x, y) = plainId(kind);
+        idAt(x, y) = BlockCatalogue::plainId(kind);
       }
     }
   for (long y = 0; y < h; ++y)
@@ -131,7 +88,8 @@ std::vector<long> LevelCompiler::blockIds(const LevelSource &s) {
       if (s.kindAt(x, y) != CellKind::earth) continue;
       const Around closed = aroundOf(s, x, y, [&](long nx, long ny) {
         return s.kindAt(nx, ny) == CellKind::earth || isFullTile(idAt(nx, ny)) ||
-               (s.kindAt(nx, ny) == CellKind::raw && isEarthId(idAt(nx, ny)));
+               (s.kindAt(nx, ny) == CellKind::raw &&
+                BlockCatalogue::kindOf(idAt(nx, ny)) == CellKind::earth);
       });
       idAt(x, y) = TileShapes::earth(closed, varietyOf(s, x, y));
     }

@@ -23,8 +23,4 @@ public:
   static std::string description(const LevelSource &source);
   // "jungle.bmp"
   static std::string sheetName(const std::string &world);
-  // The block id a kind stands for, before any shaping by neighbours.
-  static long plainId(CellKind kind);
-  // Decoration ids that every block sheet paints.
-  static const std::vector<long> &decorationIds();
 };

@@ -1,7 +1,9 @@
 #include "BlockSheet.h"
 
 #include <functional>
+#include <vector>
 
+#include "BlockCatalogue.h"
 #include "BlockPainters.h"
 #include "Canvas.h"
 
@@ -33,58 +35,55 @@ EarthShape shapeFor(int id) {
   return s;
 }
 
-bool isEarth(int id) {
-  switch (id) {
-  case 1: case 101: case 102: case 117: case 118: case 120: case 121: case 122: case 133:
-  case 134: case 136: case 137: case 138: case 149: case 150: case 152: case 153: case 154:
-    return true;
-  default: return false;
-  }
-}
+bool inRange(int id, long first, long last) { return id >= first && id <= last; }
 
-bool isWall(int id) {
-  return (id >= 16 && id <= 27) || id == 103 || id == 119 || id == 135 || id == 151 ||
-         (id >= 123 && id <= 125);
-}
-
-// Ids whose tiles are free for the world's own decorations, in slot order.
+// Where a decoration tile sits among the world's decorations, -1 for none.
 int decorationSlot(int id) {
-  static const int ids[] = {15,  29,  30,  31,  96,  97,  98,  99,  100, 112, 113,
-                            114, 115, 116, 126, 127, 128, 129, 130, 131, 132, 141,
-                            142, 143, 144, 145, 146, 147, 148, 173, 174, 175};
-  for (int i = 0; i < 32; ++i)
-    if (ids[i] == id) return i;
+  const std::vector<long> &tiles = BlockCatalogue::decorationTiles();
+  for (size_t i = 0; i < tiles.size(); ++i)
+    if (tiles[i] == id) return static_cast<int>(i);
   return -1;
 }
 
 TilePainter painterFor(const World &w, int id) {
-  if (isEarth(id)) return [&w, id](cairo_t *cr) { BlockPainters::earth(cr, w, shapeFor(id)); };
-  if (isWall(id)) return [&w, id](cairo_t *cr) { BlockPainters::wall(cr, w, id); };
-  if (id >= 8 && id <= 14) return [&w, id](cairo_t *cr) { BlockPainters::exitDoor(cr, w, id - 8); };
-  if (id >= 32 && id <= 47) return [&w, id](cairo_t *cr) { BlockPainters::rock(cr, w, id - 32); };
-  if (id >= 48 && id <= 63) return [&w, id](cairo_t *cr) { BlockPainters::diamond(cr, w, id - 48); };
-  if (id >= 64 && id <= 79)
-    return [&w, id](cairo_t *cr) { BlockPainters::eatenSparkle(cr, w, id - 64); };
-  if (id >= 80 && id <= 95) return [&w, id](cairo_t *cr) { BlockPainters::lava(cr, w, id - 80); };
+  // Animation frames first: several of them are ids of another kind in a map.
+  if (inRange(id, kBlockExitDoor, kBlockExitDoorLast))
+    return [&w, id](cairo_t *cr) { BlockPainters::exitDoor(cr, w, id - kBlockExitDoor); };
+  if (inRange(id, kBlockRock, kBlockRockLast))
+    return [&w, id](cairo_t *cr) { BlockPainters::rock(cr, w, id - kBlockRock); };
+  if (inRange(id, kBlockDiamond, kBlockDiamondLastFrame))
+    return [&w, id](cairo_t *cr) { BlockPainters::diamond(cr, w, id - kBlockDiamond); };
+  if (inRange(id, kBlockSparkle, kBlockSparkleLast))
+    return [&w, id](cairo_t *cr) { BlockPainters::eatenSparkle(cr, w, id - kBlockSparkle); };
+  if (inRange(id, kBlockLava, kBlockLavaLast))
+    return [&w, id](cairo_t *cr) { BlockPainters::lava(cr, w, id - kBlockLava); };
   const int slot = decorationSlot(id);
   if (slot >= 0) return [&w, slot](cairo_t *cr) { BlockPainters::decoration(cr, w, slot); };
-  switch (id) {
-  case 2: return [&w](cairo_t *cr) { BlockPainters::explosableWall(cr, w); };
-  case 3: return [&w](cairo_t *cr) { BlockPainters::secretDoor(cr, w); };
-  case 4: return [&w](cairo_t *cr) { BlockPainters::compassPickup(cr, w); };
-  case 5: return [&w](cairo_t *cr) { BlockPainters::bombPickup(cr, w); };
-  case 6: return [&w](cairo_t *cr) { BlockPainters::pill(cr, w); };
-  case 7: return [&w](cairo_t *cr) { BlockPainters::extraLife(cr, w); };
-  case 28: return [&w](cairo_t *cr) { BlockPainters::plate(cr, w); };
-  case 139: return [&w](cairo_t *cr) { BlockPainters::monsterMark(cr, w, 6); };
-  case 140: return [&w](cairo_t *cr) { BlockPainters::monsterMark(cr, w, 4); };
-  case 155: return [&w](cairo_t *cr) { BlockPainters::monsterMark(cr, w, 1); };
-  case 156: return [&w](cairo_t *cr) { BlockPainters::monsterMark(cr, w, 3); };
-  case 157: return [&w](cairo_t *cr) { BlockPainters::monsterMark(cr, w, 2); };
-  case 158: return [&w](cairo_t *cr) { BlockPainters::darkerDen(cr, w); };
-  case 159: return [&w](cairo_t *cr) { BlockPainters::heroStart(cr, w); };
-  case 161: return [&w](cairo_t *cr) { BlockPainters::key(cr, w); };
-  case 162: return [&w](cairo_t *cr) { BlockPainters::enigmoDoor(cr, w); };
+  const CellKind kind = BlockCatalogue::kindOf(id);
+  switch (kind) {
+  case CellKind::earth:
+    return [&w, id](cairo_t *cr) { BlockPainters::earth(cr, w, shapeFor(id)); };
+  case CellKind::wall:
+  case CellKind::trim: return [&w, id](cairo_t *cr) { BlockPainters::wall(cr, w, id); };
+  case CellKind::explosableWall: return [&w](cairo_t *cr) { BlockPainters::explosableWall(cr, w); };
+  case CellKind::secretDoor: return [&w](cairo_t *cr) { BlockPainters::secretDoor(cr, w); };
+  case CellKind::compass: return [&w](cairo_t *cr) { BlockPainters::compassPickup(cr, w); };
+  case CellKind::bomb: return [&w](cairo_t *cr) { BlockPainters::bombPickup(cr, w); };
+  case CellKind::pill: return [&w](cairo_t *cr) { BlockPainters::pill(cr, w); };
+  case CellKind::extraLife: return [&w](cairo_t *cr) { BlockPainters::extraLife(cr, w); };
+  case CellKind::plate: return [&w](cairo_t *cr) { BlockPainters::plate(cr, w); };
+  case CellKind::sly:
+  case CellKind::walker:
+  case CellKind::bird:
+  case CellKind::bat:
+  case CellKind::rat: {
+    const int monster = static_cast<int>(BlockCatalogue::monsterKindOf(kind));
+    return [&w, monster](cairo_t *cr) { BlockPainters::monsterMark(cr, w, monster); };
+  }
+  case CellKind::darker: return [&w](cairo_t *cr) { BlockPainters::darkerDen(cr, w); };
+  case CellKind::hero: return [&w](cairo_t *cr) { BlockPainters::heroStart(cr, w); };
+  case CellKind::key: return [&w](cairo_t *cr) { BlockPainters::key(cr, w); };
+  case CellKind::enigmoDoor: return [&w](cairo_t *cr) { BlockPainters::enigmoDoor(cr, w); };
   default: return nullptr;
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BlockCatalogue.h"
 #include "BlockSheet.h"
 #include "Paint.h"
 
@@ -43,9 +44,23 @@ uint32_t saturate(uint32_t c, double amount) {
   return ch(r) << 16 | ch(g) << 8 | ch(b);
 }
 
-bool isWallId(int id) {
-  return (id >= 16 && id <= 28) || id == 2 || id == 3 || id == 103 || id == 119 || id == 135 ||
-         id == 151 || (id >= 123 && id <= 125);
+bool inRange(int id, long first, long last) { return id >= first && id <= last; }
+
+// The tiles that get a rim: every kind of wall, and the secret door that looks like one.
+bool isWallLike(int id) {
+  switch (BlockCatalogue::kindOf(id)) {
+  case CellKind::wall:
+  case CellKind::trim:
+  case CellKind::plate:
+  case CellKind::explosableWall:
+  case CellKind::secretDoor: return true;
+  default: return false;
+  }
+}
+
+bool isMonsterStart(int id) {
+  const CellKind kind = BlockCatalogue::kindOf(id);
+  return BlockCatalogue::monsterKindOf(kind) != 0;
 }
 
 // A small symbol on the empty colour: pattern rows of '#' (main) and '+' (light).
@@ -68,29 +83,29 @@ Image BlockSheet::preview(const World &w, const Image &sheet) {
   for (int id = 0; id < kColumns * kRows; ++id) {
     const long sx = (id % kColumns) * kTile, sy = (id / kColumns) * kTile;
     const long ox = (id % kColumns) * kMini, oy = (id / kColumns) * kMini;
-    if (id == 0) continue;
-    if ((id >= 48 && id <= 79) || id == 161) {
+    if (id == kBlockEmpty) continue;
+    if (inRange(id, kBlockDiamond, kBlockSparkleLast) || id == kBlockKey) {
       stamp(mini, ox, oy, gemRows, w.gem, w.gemLight);
       continue;
     }
-    if (id >= 32 && id <= 47) {
+    if (inRange(id, kBlockRock, kBlockRockLast)) {
       stamp(mini, ox, oy, rockRows, w.rock, w.rockLight);
       continue;
     }
-    if (id == 139 || id == 140 || (id >= 155 && id <= 158)) {
+    if (isMonsterStart(id)) {
       stamp(mini, ox, oy, monsterRows, 0xff3030, 0xffffff);
       continue;
     }
-    if (id == 159) {
+    if (id == kBlockHeroStart) {
       stamp(mini, ox, oy, startRows, 0xffd030, 0x402000);
       continue;
     }
-    if (id >= 80 && id <= 95) {
+    if (inRange(id, kBlockLava, kBlockLavaLast)) {
       for (long y = 0; y < kMini; ++y)
         for (long x = 0; x < kMini; ++x) mini.set(ox + x, oy + y, (x + y + id) % 3 ? 0xff5a10 : 0xffc040);
       continue;
     }
-    if (id >= 8 && id <= 14) {
+    if (inRange(id, kBlockExitDoor, kBlockExitDoorLast)) {
       mini.fillRect(ox, oy, ox + kMini, oy + kMini, w.accent);
       mini.fillRect(ox + 1, oy + 1, ox + kMini - 1, oy + kMini, 0x60ff60);
       continue;
@@ -101,7 +116,7 @@ Image BlockSheet::preview(const World &w, const Image &sheet) {
         const uint32_t c = Paint::mix(w.empty, saturate(a.rgb, 1.35), std::min(1.0, a.coverage * 1.4));
         mini.set(ox + x, oy + y, Image::keySafe(c));
       }
-    if (isWallId(id)) {
+    if (isWallLike(id)) {
       for (long i = 0; i < kMini; ++i) {
         mini.set(ox + i, oy, Image::keySafe(Paint::lighter(mini.at(ox + i, oy), 0.35)));
         mini.set(ox + i, oy + kMini - 1, Image::keySafe(Paint::darker(mini.at(ox + i, oy + kMini - 1), 0.45)));

@@ -6,7 +6,7 @@
 #include "Canvas.h"
 #include "Paint.h"
 #include "Ui.h"
-#include "Welcome.h"
+#include "WelcomeLayout.h"
 
 namespace {
 

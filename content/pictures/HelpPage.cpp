@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "BlockCatalogue.h"
 #include "Image.h"
 #include "World.h"
 
@@ -32,22 +33,22 @@ std::vector<Cut> cuts() {
   const std::string blocks = "niveaux/jungle.bmp";
   std::vector<Cut> list = {
       frame("hero", "perso/belette.bmp", 0, 6),
-      tile("earth", blocks, 1),
-      tile("diamond", blocks, 48),
-      tile("rock", blocks, 32),
-      tile("bomb", blocks, 5),
+      tile("earth", blocks, kBlockEarth),
+      tile("diamond", blocks, kBlockDiamond),
+      tile("rock", blocks, kBlockRock),
+      tile("bomb", blocks, kBlockBomb),
       frame("litbomb", "perso/bombe.bmp", 12, 0),
-      tile("life", blocks, 7),
-      tile("compass", blocks, 4),
-      tile("pill", blocks, 6),
-      tile("key", blocks, 161),
-      tile("door", blocks, 8),
-      tile("dooropen", blocks, 14),
-      tile("secretdoor", blocks, 3),
-      tile("enigmodoor", blocks, 162),
-      tile("plate", blocks, 28),
-      tile("wall", blocks, 2),
-      tile("lava", blocks, 80),
+      tile("life", blocks, kBlockExtraLife),
+      tile("compass", blocks, kBlockCompass),
+      tile("pill", blocks, kBlockPill),
+      tile("key", blocks, kBlockKey),
+      tile("door", blocks, kBlockExitDoor),
+      tile("dooropen", blocks, kBlockExitDoorLast),
+      tile("secretdoor", blocks, kBlockSecretDoor),
+      tile("enigmodoor", blocks, kBlockEnigmoDoor),
+      tile("plate", blocks, kBlockPlate),
+      tile("wall", blocks, kBlockExplosableWall),
+      tile("lava", blocks, kBlockLava),
       frame("sly", "perso/slymon.bmp", 0, 0),
       frame("walker", "perso/guarder.bmp", 0, 0),
       frame("bird", "perso/flyber.bmp", 0, 0),

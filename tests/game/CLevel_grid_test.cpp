@@ -607,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassageCase{"reserved", ' ', [](sSuperBloc &c) { c.type = kTypeReserved; }, false, false,
                     false},
         PassageCase{"wall", '#', [](sSuperBloc &) {}, false, false, false},
-        PassageCase{"decoration", '=', [](sSuperBloc &) {}, false, true, false}),
+        PassageCase{"decoration", '%', [](sSuperBloc &) {}, false, true, false}),
     [](const auto &param) { return std::string(param.param.what); });
 
 TEST(RectOverlap, ClosedRectanglesTouchAtEdgesAndCorners) {

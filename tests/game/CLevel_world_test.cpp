@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
     Neighbours, LavaSpreading,
     ::testing::Values(LavaBlocker{"empty", ' ', [](sSuperBloc &) {}, true},
                       LavaBlocker{"earth", ':', [](sSuperBloc &) {}, false},
-                      LavaBlocker{"decoration", '=', [](sSuperBloc &) {}, false},
+                      LavaBlocker{"decoration", '%', [](sSuperBloc &) {}, false},
                       LavaBlocker{"heroStart", '@', [](sSuperBloc &) {}, false},
                       LavaBlocker{"hero", ' ', [](sSuperBloc &c) { c.isVorbley = true; }, true},
                       LavaBlocker{"reserved", ' ', [](sSuperBloc &c) { c.type = kTypeReserved; },

@@ -2,13 +2,15 @@
 // the level to load them from. Shared by the game tests and the benchmarks;
 // it needs nothing but the game library and the standard library.
 //
-// One character per cell (see mapIdOf); every line has the same length. The
-// maps are written with the game's own map writer and found through the two
-// index files, exactly as the game finds its levels.
+// One character per cell, in the legend of levels/ (see mapIdOf); every
+// line has the same length. The maps are written with the game's own map
+// writer and found through the two index files, exactly as the game finds
+// its levels.
 #pragma once
 
 #include "Globals.h"
 #include "KMiscTools.h"
+#include "Legend.h"
 #include "MapFile.h"
 #include "TestSupport.h"
 
@@ -21,36 +23,14 @@
 
 namespace test {
 
-// The legend of map text. Unknown characters are a mistake in the test.
+// Map text is written in the legend of the level sources (formats/Legend,
+// levels/README.md): each character stands for its kind's plain block id,
+// ' ' for the empty cell (-1) as the map file has it. A character outside
+// the legend is a mistake in the test.
 inline long mapIdOf(char c) {
-  switch (c) {
-  case ' ': return 0;     // empty
-  case '.': return -1;    // empty map cell as the editor writes it
-  case ':': return 1;     // earth
-  case 'x': return 2;     // explosable wall
-  case 'S': return 3;     // secret door
-  case 'c': return 4;     // compass
-  case 'b': return 5;     // bomb pick-up
-  case 'p': return 6;     // pill
-  case '+': return 7;     // extra life
-  case 'D': return 8;     // exit door
-  case '=': return 9;     // decoration
-  case '#': return 16;    // wall
-  case '_': return 28;    // enigmo plate (a wall)
-  case 'O': return 32;    // rock
-  case '*': return 48;    // diamond
-  case '~': return 80;    // lava source
-  case 'r': return 139;   // rat
-  case 'v': return 140;   // bat
-  case 's': return 155;   // sly
-  case 'w': return 156;   // bird
-  case 'g': return 157;   // walker
-  case 'd': return 158;   // darker
-  case '@': return 159;   // hero start
-  case 'k': return 161;   // key
-  case 'E': return 162;   // enigmo door
-  default: throw std::invalid_argument(std::string("no map id for '") + c + "'");
-  }
+  const auto kind = Legend::kindOf(c);
+  if (!kind) throw std::invalid_argument(std::string("no map id for '") + c + "'");
+  return BlockCatalogue::plainId(*kind);
 }
 
 // The cells of a text map, row by row.

@@ -95,7 +95,7 @@ TEST(LevelCompiler, RocksAndDecorationsVaryWithinTheirRange) {
   std::sort(seen.begin(), seen.end());
   EXPECT_GT(std::unique(seen.begin(), seen.end()) - seen.begin(), 8);
 
-  const auto &deco = LevelCompiler::decorationIds();
+  const auto &deco = BlockCatalogue::decorationTiles();
   for (long id : LevelCompiler::blockIds(sourceOf(std::vector<std::string>(10, std::string(10, '%')))))
     EXPECT_NE(std::find(deco.begin(), deco.end(), id), deco.end()) << id;
 }

@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "BlockCatalogue.h"
 #include "CLevel.h"
 #include "CVorbley.h"
 #include "Globals.h"
@@ -44,7 +45,7 @@ void Driver::showGrid() const {
       char ch = '%';
       if (c.id == 0) ch = ' ';
       else if (c.eatWhat == kItemEarth) ch = ':';
-      else if (!c.passable && c.type == kTypeNone) ch = c.explosable ? 'x' : c.id == 28 ? '_' : '#';
+      else if (!c.passable && c.type == kTypeNone) ch = c.explosable ? 'x' : c.id == kBlockPlate ? '_' : '#';
       switch (c.type) {
       case kTypeRock: ch = 'O'; break;
       case kTypeDiamond: ch = '*'; break;
