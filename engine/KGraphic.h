@@ -86,7 +86,7 @@ public:
     return static_cast<uint16_t>(((rgb >> 8) & 0xF800) | ((rgb >> 5) & 0x07E0) | ((rgb >> 3) & 0x001F));
   }
 
-  // Public as in the original record: game code reads the float sizes.
+  // Public because game code reads the picture sizes and the key directly.
   long _lowColorValue;      // key in RGB565; 0 = no key. Initially 0x1f
   long _highColorValue;     // recorded with it
   long _imageWidth;         // picture (and surface) size in pixels, 0 while empty
